@@ -29,3 +29,8 @@ if(MOLD_LINKER)
 endif()
 
 find_package(PkgConfig REQUIRED)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/display/DisplayObject.hpp"
+
+#include <concepts>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// Owns display objects and draws them in order. Positions count from 1, the bottom.
+class Group : public DisplayObject {
+public:
+    explicit Group(Display& display);
+    ~Group() override;
+
+    /// Makes an object on top of this group. A constructor that begins with a `Display&` is given
+    /// it: `add<Rect>(bounds)`, but `add<Widget>(context, options)`. What is added to a removed
+    /// group is removed at once.
+    template <std::derived_from<DisplayObject> T, class... Args>
+    T& add(Args&&... args) {
+        std::unique_ptr<T> object;
+        if constexpr (std::constructible_from<T, Display&, Args...>) {
+            object = std::make_unique<T>(display(), std::forward<Args>(args)...);
+        } else {
+            object = std::make_unique<T>(std::forward<Args>(args)...);
+        }
+        T& added = *object;
+        adopt(std::move(object));
+        return added;
+    }
+
+    /// Moves `object` from its parent to the top of this group; its local coordinates stay. A
+    /// removed object is left alone; a group cannot be inserted into itself or its descendants.
+    void insert(DisplayObject& object);
+    /// The same at a stacking position, which is clamped to those that exist.
+    void insert(int position, DisplayObject& object);
+
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    /// Throws for a position that no child has.
+    DisplayObject& child(int position) const;
+    /// Bottom first. Do not add, move or remove children while walking this.
+    const std::vector<std::unique_ptr<DisplayObject>>& children() const { return children_; }
+    void removeChildren();
+
+    double width() const override;
+    double height() const override;
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+    std::optional<Bounds> localBounds() const override;
+
+private:
+    void adopt(std::unique_ptr<DisplayObject> object);
+
+    std::vector<std::unique_ptr<DisplayObject>> children_;
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Time.hpp"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+enum class HttpMethod { Get, Post, Put, Delete };
+
+struct HttpRequest {
+    /// Only http and https. Any other address, the empty one included, fails on the next frame
+    /// without touching the network.
+    std::string url;
+    HttpMethod method = HttpMethod::Get;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+};
+
+struct HttpResponse {
+    static constexpr int kFirstErrorStatus = 400;
+
+    bool isError = false; ///< No complete answer came.
+    int status = 0;
+    std::string body;
+    std::string url;   ///< Where the answer came from, after redirects.
+    std::string error; ///< What went wrong, fit to be shown; it never quotes the address.
+
+    /// An answer came and it is no error page.
+    bool succeeded() const { return !isError && status < kFirstErrorStatus; }
+};
+
+/// HTTP that never blocks the frame. Certificates are verified; redirects, time and size are
+/// bounded. Answers arrive at the start of a frame, never inside the call that asks.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    struct Options {
+        Milliseconds timeout = 30s; ///< Real time.
+        std::size_t maxBodyBytes = std::size_t{8} << 20;
+        /// Authorities to trust in place of the system's.
+        std::filesystem::path caFile;
+    };
+
+    explicit HttpClient(Options options);
+    ~HttpClient();
+
+    Handle request(HttpRequest request, Callback onAnswer = {});
+    /// Stores the body in `file`, which is replaced only when the request has succeeded.
+    Handle download(HttpRequest request, std::filesystem::path file, Callback onAnswer = {});
+
+    /// Moves the transfers on and delivers the answers that are complete.
+    void poll();
+    /// Blocks until nothing is under way and every answer is delivered. For headless runs.
+    void settle();
+    void cancelAll();
+};
+
+} // namespace engine
