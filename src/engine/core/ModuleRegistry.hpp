@@ -3,9 +3,11 @@
 #include "engine/core/Error.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -45,6 +47,19 @@ public:
     void unload(std::string_view name);
     /// Forgets every module, newest first, and every definition and searcher.
     void clear();
+
+private:
+    struct Loaded {
+        std::string name;
+        std::shared_ptr<Module> module;
+    };
+
+    std::shared_ptr<Module> build(const std::string& name);
+
+    std::map<std::string, Factory, std::less<>> factories_;
+    std::vector<Searcher> searchers_;
+    std::vector<Loaded> loaded_; ///< Oldest first.
+    std::vector<std::string> building_;
 };
 
 } // namespace engine
