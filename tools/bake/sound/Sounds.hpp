@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace bake {
+
+/// Synthesises every recipe `NAME.json` of `recipeDir` into `NAME.mp3` in `outDir`, which is
+/// created if need be. The same recipes give the same bytes. Throws `std::runtime_error` with the
+/// recipe's file name and the reason.
+void bakeSounds(const std::filesystem::path& recipeDir, const std::filesystem::path& outDir);
+
+} // namespace bake
