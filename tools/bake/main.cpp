@@ -1,9 +1,11 @@
 #include "image/ImageBaker.hpp"
+#include "sound/Sounds.hpp"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -21,6 +23,20 @@ void addImagesCommand(CLI::App& app, bake::ImageOptions& options) {
     command->callback([&options] { bake::bakeImages(options); });
 }
 
+struct SoundOptions {
+    std::filesystem::path recipeDir;
+    std::filesystem::path outDir;
+};
+
+void addSoundsCommand(CLI::App& app, SoundOptions& options) {
+    auto* command = app.add_subcommand("sounds", "Synthesise the tune and the effects");
+    command->add_option("recipes", options.recipeDir, "Folder of the recipes")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    command->add_option("out", options.outDir, "Folder that receives the MP3 files")->required();
+    command->callback([&options] { bake::bakeSounds(options.recipeDir, options.outDir); });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -29,6 +45,8 @@ int main(int argc, char** argv) {
 
     bake::ImageOptions images;
     addImagesCommand(app, images);
+    SoundOptions sounds;
+    addSoundsCommand(app, sounds);
 
     try {
         app.parse(argc, argv);

@@ -1,6 +1,6 @@
-#include "Mixer.hpp"
+#include "sound/Mixer.hpp"
 
-#include "Room.hpp"
+#include "sound/Room.hpp"
 
 #include <algorithm>
 #include <map>

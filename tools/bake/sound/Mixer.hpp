@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Recipe.hpp"
-#include "Signal.hpp"
+#include "sound/Recipe.hpp"
+#include "sound/Signal.hpp"
 
 namespace bake::sound {
 

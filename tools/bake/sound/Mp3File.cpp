@@ -1,4 +1,4 @@
-#include "Mp3File.hpp"
+#include "sound/Mp3File.hpp"
 
 #include <fmt/core.h>
 #include <sndfile.hh>

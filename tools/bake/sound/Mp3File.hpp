@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Signal.hpp"
+#include "sound/Signal.hpp"
 
 #include <filesystem>
 

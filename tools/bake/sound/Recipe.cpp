@@ -1,4 +1,4 @@
-#include "Recipe.hpp"
+#include "sound/Recipe.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -25,6 +25,7 @@ constexpr Range kNotNegative{0, 1000};
 constexpr Range kSemitones{-96, 96};
 constexpr Range kAudible{20, 20000};
 constexpr double kSecondsPerMinute = 60;
+constexpr bool kAllowComments = true;
 
 /// A misspelt key would otherwise fall back to its default unnoticed.
 void allowKeys(const Json& object, std::initializer_list<std::string_view> keys) {
@@ -128,7 +129,7 @@ void checkFit(const Track& track, const Recipe& recipe) {
 } // namespace
 
 Recipe readRecipe(const std::filesystem::path& file) {
-    const Json json = Json::parse(std::ifstream(file));
+    const Json json = Json::parse(std::ifstream(file), nullptr, true, kAllowComments);
     allowKeys(json, {"about", "tempo", "length", "peak", "room", "swing", "loop", "tracks"});
     const double beat = kSecondsPerMinute / number(json, "tempo", kPositive, kSecondsPerMinute);
     Recipe recipe{.length = number(json, "length", kPositive) * beat,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Score.hpp"
-#include "Voice.hpp"
+#include "sound/Score.hpp"
+#include "sound/Voice.hpp"
 
 #include <filesystem>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Room.hpp"
+#include "sound/Room.hpp"
 
 #include <array>
 

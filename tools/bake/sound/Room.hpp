@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Signal.hpp"
+#include "sound/Signal.hpp"
 
 namespace bake::sound {
 

@@ -1,4 +1,4 @@
-#include "Score.hpp"
+#include "sound/Score.hpp"
 
 #include <fmt/core.h>
 

@@ -1,13 +1,11 @@
-#include "Sounds.hpp"
+#include "sound/Sounds.hpp"
 
-#include "Mixer.hpp"
-#include "Mp3File.hpp"
-#include "Recipe.hpp"
-
-#include <fmt/core.h>
+#include "SourceError.hpp"
+#include "sound/Mixer.hpp"
+#include "sound/Mp3File.hpp"
+#include "sound/Recipe.hpp"
 
 #include <set>
-#include <stdexcept>
 
 namespace bake {
 namespace {
@@ -31,7 +29,7 @@ void bakeSounds(const fs::path& recipeDir, const fs::path& outDir) {
             sound::writeMp3(outDir / recipe.filename().replace_extension(".mp3"),
                             sound::mix(sound::readRecipe(recipe)));
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("{}: {}", recipe.string(), error.what()));
+            throw SourceError(recipe, error.what());
         }
     }
 }

@@ -5,8 +5,7 @@
 namespace bake {
 
 /// Synthesises every recipe `NAME.json` of `recipeDir` into `NAME.mp3` in `outDir`, which is
-/// created if need be. The same recipes give the same bytes. Throws `std::runtime_error` with the
-/// recipe's file name and the reason.
+/// created if need be. The same recipes give the same bytes. Throws `SourceError`.
 void bakeSounds(const std::filesystem::path& recipeDir, const std::filesystem::path& outDir);
 
 } // namespace bake

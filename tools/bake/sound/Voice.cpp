@@ -1,4 +1,4 @@
-#include "Voice.hpp"
+#include "sound/Voice.hpp"
 
 #include <algorithm>
 #include <numbers>
