@@ -5,15 +5,19 @@
 #include "engine/core/Deployment.hpp"
 #include "engine/core/Events.hpp"
 #include "engine/core/Files.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/display/Screen.hpp"
 #include "engine/display/Touch.hpp"
 #include "engine/net/HttpClient.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -62,6 +66,17 @@ public:
         std::optional<Timestamp> launchTime;
     };
 
+    /// How much is alive. After a round trip through the game, a figure that has grown is a leak.
+    struct Counts {
+        std::size_t objects = 0;
+        std::size_t bodies = 0;
+        std::size_t timers = 0;
+        std::size_t transitions = 0;
+        std::size_t listeners = 0; ///< On the global channel.
+
+        bool operator==(const Counts&) const = default;
+    };
+
     Engine(Options options, Console& console);
     /// Calls `clear`, then destroys the application, then the services.
     ~Engine();
@@ -93,6 +108,8 @@ public:
 
     /// Input is delivered at once, between frames; none while suspended or ended.
     void touch(TouchEvent::Phase phase, Vec2 position, TouchId id = 1);
+    /// While a scene changes nobody may be listening for the back key, so it does not end the
+    /// application then.
     void key(const KeyEvent& event);
 
     /// Each posts its event only when it changes anything. Suspending cancels the touches that are
@@ -105,15 +122,28 @@ public:
     void exit();
     bool hasEnded() const;
 
+    Counts counts() const;
+
     /// Drops all that may call into the application (scenes, display objects, timers, transitions,
-    /// requests, sounds, modules), so that it can be destroyed.
+    /// requests, sounds, modules, listeners), so that it can be destroyed.
     void clear();
 
 private:
     struct Services;
+    enum class State { Running, Suspended, Ended };
+
+    template <class Phase>
+    void runPhase(Phase phase);
+    void post(SystemEvent::Type type);
+    void cancelTouches();
 
     std::unique_ptr<Services> services_;
     std::unique_ptr<Application> application_;
+    State state_ = State::Running;
+    std::int64_t frame_ = 0;
+    std::map<TouchId, Vec2> touchesDown_;
+    Subscription exitListener_;
+    bool isExitPosted_ = false; ///< By the application, within the present phase.
 };
 
 } // namespace engine

@@ -1,0 +1,243 @@
+#include "engine/Engine.hpp"
+
+#include "engine/core/EventChannel.hpp"
+#include "engine/core/ModuleRegistry.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Timers.hpp"
+#include "engine/device/Analytics.hpp"
+#include "engine/device/Dialogs.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/display/Transitions.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/scene/SceneManager.hpp"
+
+#include <utility>
+
+namespace engine {
+
+/// In order of construction: each may use those above it.
+struct Engine::Services {
+    Services(Options given, Console& output) : options(std::move(given)), console(output) {}
+
+    Options options;
+    Console& console;
+    Clock clock{options.launchTime};
+    Random random{options.seed};
+    EventChannel events;
+    Timers timers{clock};
+    Files files{options.directories};
+    Device device{options.device, options.urlOpener};
+    Analytics analytics{files};
+    Audio audio{options.audio, files, clock, console};
+    HttpClient http{options.http};
+    Physics physics;
+    Display display{options.display, options.pixels, files, events};
+    Transitions transitions{clock};
+    Dialogs dialogs{display};
+    ModuleRegistry modules;
+    SceneManager scenes{display, clock, modules};
+};
+
+Engine::Engine(Options options, Console& console)
+    : services_(std::make_unique<Services>(std::move(options), console)) {}
+
+Engine::~Engine() {
+    clear();
+    application_.reset();
+}
+
+Console& Engine::console() {
+    return services_->console;
+}
+
+Clock& Engine::clock() {
+    return services_->clock;
+}
+
+Random& Engine::random() {
+    return services_->random;
+}
+
+EventChannel& Engine::events() {
+    return services_->events;
+}
+
+Timers& Engine::timers() {
+    return services_->timers;
+}
+
+ModuleRegistry& Engine::modules() {
+    return services_->modules;
+}
+
+const Files& Engine::files() {
+    return services_->files;
+}
+
+const Deployment& Engine::deployment() {
+    return services_->options.deployment;
+}
+
+Display& Engine::display() {
+    return services_->display;
+}
+
+Transitions& Engine::transitions() {
+    return services_->transitions;
+}
+
+SceneManager& Engine::scenes() {
+    return services_->scenes;
+}
+
+Physics& Engine::physics() {
+    return services_->physics;
+}
+
+Audio& Engine::audio() {
+    return services_->audio;
+}
+
+HttpClient& Engine::http() {
+    return services_->http;
+}
+
+Device& Engine::device() {
+    return services_->device;
+}
+
+Dialogs& Engine::dialogs() {
+    return services_->dialogs;
+}
+
+Analytics& Engine::analytics() {
+    return services_->analytics;
+}
+
+/// Runs something that calls into the application. Afterwards no callback is on the stack, so
+/// removed objects can be destroyed and a request to end can be granted.
+template <class Phase>
+void Engine::runPhase(Phase phase) {
+    if (state_ != State::Running) {
+        return;
+    }
+    isExitPosted_ = false;
+    phase();
+    display().destroyRemoved();
+    if (device().isExitRequested()) {
+        exit();
+    }
+}
+
+void Engine::launch(const std::function<std::unique_ptr<Application>(Engine&)>& create) {
+    exitListener_ = events().listen<SystemEvent>([this](const SystemEvent& event) {
+        isExitPosted_ |= event.type == SystemEvent::Type::ApplicationExit;
+    });
+    runPhase([&] { application_ = create(*this); });
+    runPhase([this] { post(SystemEvent::Type::ApplicationStart); });
+}
+
+void Engine::step() {
+    runPhase([this] { http().poll(); });
+    runPhase([this] { timers().advanceTo(timeOfFrame(++frame_)); });
+    runPhase([this] { audio().advance(); });
+    runPhase([this] { physics().step(); });
+    runPhase([this] { display().advanceSprites(clock().now()); });
+    runPhase([this] { transitions().advance(); });
+    runPhase([this] { scenes().advance(); });
+    runPhase([this] { events().dispatch(FrameEvent{.time = clock().now()}); });
+}
+
+void Engine::touch(TouchEvent::Phase phase, Vec2 position, TouchId id) {
+    if (phase != TouchEvent::Phase::Began && !touchesDown_.contains(id)) {
+        return;
+    }
+    runPhase([&] {
+        const TouchEvent event{
+            .phase = phase, .position = position, .id = id, .time = clock().now()};
+        if (event.isOver()) {
+            touchesDown_.erase(id);
+        } else {
+            touchesDown_[id] = position;
+        }
+        display().dispatchTouch(event);
+    });
+}
+
+void Engine::key(const KeyEvent& event) {
+    runPhase([&] {
+        const bool isHandled = events().dispatch(event);
+        if (event.isBackRelease() && !isHandled && !scenes().isChanging()) {
+            device().requestExit();
+        }
+    });
+}
+
+void Engine::suspend() {
+    cancelTouches();
+    runPhase([this] {
+        state_ = State::Suspended;
+        post(SystemEvent::Type::ApplicationSuspend);
+        audio().setSuspended(true);
+    });
+}
+
+void Engine::resume() {
+    if (state_ != State::Suspended) {
+        return;
+    }
+    state_ = State::Running;
+    audio().setSuspended(false);
+    runPhase([this] { post(SystemEvent::Type::ApplicationResume); });
+}
+
+bool Engine::isSuspended() const {
+    return state_ == State::Suspended;
+}
+
+void Engine::exit() {
+    const bool isAnnounced = isExitPosted_ && device().isExitRequested();
+    if (std::exchange(state_, State::Ended) != State::Ended && !isAnnounced) {
+        post(SystemEvent::Type::ApplicationExit);
+    }
+}
+
+bool Engine::hasEnded() const {
+    return state_ == State::Ended;
+}
+
+Engine::Counts Engine::counts() const {
+    return {
+        .objects = services_->display.objectCount(),
+        .bodies = services_->physics.bodies().size(),
+        .timers = services_->timers.activeCount(),
+        .transitions = services_->transitions.activeCount(),
+        .listeners = services_->events.listenerCount(),
+    };
+}
+
+void Engine::clear() {
+    // Objects go first: their destructors may use their scene, and the scene any other module.
+    display().stage().removeChildren();
+    display().destroyRemoved();
+    scenes().clear();
+    modules().clear();
+    display().destroyRemoved();
+    timers().cancelAll();
+    transitions().cancelAll();
+    http().cancelAll();
+    audio().clear();
+    events().clear();
+}
+
+void Engine::post(SystemEvent::Type type) {
+    events().dispatch(SystemEvent{.type = type});
+}
+
+void Engine::cancelTouches() {
+    for (const auto& [id, position] : std::map(touchesDown_)) {
+        touch(TouchEvent::Phase::Cancelled, position, id);
+    }
+}
+
+} // namespace engine
