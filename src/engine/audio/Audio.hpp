@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Journal.hpp"
 #include "engine/core/Time.hpp"
 
+#include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +17,8 @@ namespace engine {
 class Clock;
 class Console;
 class Files;
+class Mixer;
+class Playback;
 
 /// A loaded sound or stream. It is unloaded when nobody holds it and no channel plays it.
 class Sound;
@@ -54,10 +59,11 @@ public:
     std::shared_ptr<Sound> loadSound(const std::string& file);
     std::shared_ptr<Sound> loadStream(const std::string& file);
 
-    /// Returns `kNoChannel` when no channel is free. A stream plays on one channel at a time:
-    /// asking for it again gives `kNoChannel`, unless it is fading out, which starts it afresh.
+    /// Returns `kNoChannel` when no channel, or not the one asked for, is free. A stream plays on
+    /// one channel at a time: asking for it again gives `kNoChannel`, unless it is fading out,
+    /// which starts it afresh.
     Channel play(const std::shared_ptr<Sound>& sound, PlayOptions options = {});
-    /// The next play of a stream starts from its beginning.
+    /// The next play of a stream starts from its beginning, and not from where `stop` left it.
     void rewind(Sound& sound);
 
     /// Each tells whether there was anything on the channel to act on.
@@ -75,8 +81,8 @@ public:
     void setMasterVolume(double volume);
 
     /// Lets another application's audio go on beside ours.
-    void useAmbientMixMode();
-    bool isAmbientMixMode() const;
+    void useAmbientMixMode() { ambient_ = true; }
+    bool isAmbientMixMode() const { return ambient_; }
 
     // The host's side.
 
@@ -89,6 +95,31 @@ public:
     void render(std::span<float> samples);
     /// What was started since the last call, oldest first; only the latest few thousand are kept.
     std::vector<Played> takeJournal();
+
+private:
+    struct Slot {
+        std::unique_ptr<Playback> playback;
+        std::function<void()> onComplete;
+        std::shared_ptr<Played> journalEntry;
+    };
+
+    static bool isChannel(Channel channel) { return channel >= 1 && channel <= kChannelCount; }
+
+    Slot& slot(Channel channel);
+    /// Null for a free channel, and for a number that is none.
+    Playback* playbackOn(Channel channel) const;
+    /// The lowest channel that holds `sound`; for null, the lowest free one.
+    Channel findChannel(const Sound* sound) const;
+    void release(Channel channel);
+    void deliverCompletions();
+
+    const Files& files_;
+    const Clock& clock_;
+    std::unique_ptr<Mixer> mixer_; ///< Null with silent output.
+    std::array<Slot, kChannelCount> slots_;
+    std::deque<std::function<void()>> completions_;
+    Journal<std::shared_ptr<Played>> journal_;
+    bool ambient_ = false;
 };
 
 } // namespace engine

@@ -4,7 +4,11 @@
 
 #include <string_view>
 
+class b2Body;
+
 namespace engine {
+
+class Physics;
 
 enum class BodyType { Static, Dynamic };
 
@@ -25,15 +29,20 @@ struct CollisionEvent {
 /// removed, every call is harmless.
 class Body : public Attachment {
 public:
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+    ~Body() override;
+
     /// Null for an object without one.
     static Body* of(const DisplayObject& object);
 
-    DisplayObject& object() const;
+    DisplayObject& object() const { return object_; }
 
     /// Units per second.
     Vec2 linearVelocity() const;
     void setLinearVelocity(Vec2 velocity);
-    /// Newtons, at the centre of mass, for the next step only.
+    /// Newtons, at the centre of mass, for the next step only. Ignored while the world stands
+    /// still, so that forces do not pile up.
     void applyForce(Vec2 force);
     /// 100 and more holds the body in place, against gravity too.
     void setLinearDamping(double damping);
@@ -54,6 +63,26 @@ public:
 
     void onObjectMoved() override;
     void onObjectRemoved() override;
+
+private:
+    friend Physics;
+
+    Body(const Physics& physics, DisplayObject& object, b2Body& body);
+
+    /// Before a step: takes over what was written to the object since the last one.
+    void followObject();
+    /// After a step: moves the object as the body has moved.
+    void leadObject();
+    void leaveWorld();
+
+    const Physics& physics_;
+    DisplayObject& object_;
+    b2Body* body_; ///< Null once the object is removed.
+    /// The centre of mass and the angle, in the world's units, when body and object last agreed.
+    Vec2 center_;
+    float angle_ = 0;
+    bool displaced_ = true;
+    bool leading_ = false;
 };
 
 } // namespace engine
