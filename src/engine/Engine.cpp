@@ -14,6 +14,17 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+HttpClient::Options httpOptions(const Engine::Options& options) {
+    HttpClient::Options http = options.http;
+    if (http.caFile.empty()) {
+        http.caFile = options.deployment.value("tls.caFile");
+    }
+    return http;
+}
+
+} // namespace
 
 /// In order of construction: each may use those above it.
 struct Engine::Services {
@@ -29,7 +40,7 @@ struct Engine::Services {
     Device device{options.device, options.urlOpener};
     Analytics analytics{files};
     Audio audio{options.audio, files, clock, console};
-    HttpClient http{options.http};
+    HttpClient http{httpOptions(options)};
     Physics physics;
     Display display{options.display, options.pixels, files, events};
     Transitions transitions{clock};
@@ -145,6 +156,7 @@ void Engine::step() {
     runPhase([this] { display().advanceSprites(clock().now()); });
     runPhase([this] { transitions().advance(); });
     runPhase([this] { scenes().advance(); });
+    runPhase([this] { dialogs().advance(); });
     runPhase([this] { events().dispatch(FrameEvent{.time = clock().now()}); });
 }
 
@@ -166,7 +178,7 @@ void Engine::touch(TouchEvent::Phase phase, Vec2 position, TouchId id) {
 
 void Engine::key(const KeyEvent& event) {
     runPhase([&] {
-        const bool isHandled = events().dispatch(event);
+        const bool isHandled = dialogs().handleKey(event) || events().dispatch(event);
         if (event.isBackRelease() && !isHandled && !scenes().isChanging()) {
             device().requestExit();
         }
@@ -223,6 +235,7 @@ void Engine::clear() {
     scenes().clear();
     modules().clear();
     display().destroyRemoved();
+    dialogs().clear();
     timers().cancelAll();
     transitions().cancelAll();
     http().cancelAll();

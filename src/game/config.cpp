@@ -1,12 +1,17 @@
 #include "game/config.hpp"
 
+#include "engine/device/Dialogs.hpp"
+
+#include <string>
+
 namespace game {
 
 engine::DisplayConfig displayConfig() {
+    constexpr const char* kCartoonFont = "fonts/Dosis-ExtraBold.otf";
     return {
         .content = {480, 320},
         .imageSuffix = {{"-ipad", 1.5}, {"-ipadhd", 4}},
-        .fonts = {{"cartwheel", "fonts/Dosis-ExtraBold.otf"}},
+        .fonts = {{"cartwheel", kCartoonFont}, {std::string(engine::kDialogFont), kCartoonFont}},
     };
 }
 

@@ -58,6 +58,10 @@ struct Bounds {
         return other.left <= right && other.right >= left && other.top <= bottom &&
                other.bottom >= top;
     }
+    /// Smaller by `margin` on every side.
+    constexpr Bounds inset(double margin) const {
+        return {left + margin, top + margin, right - margin, bottom - margin};
+    }
     constexpr Bounds united(const Bounds& other) const {
         return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
                 std::max(bottom, other.bottom)};

@@ -1,12 +1,22 @@
 #pragma once
 
+#include "engine/display/DisplayObject.hpp"
+
+#include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
+class ActivityIndicator;
+class AlertView;
 class Display;
+struct KeyEvent;
+
+/// The font of alerts. A game gives them its own by naming it so in its display configuration.
+inline constexpr std::string_view kDialogFont = "dialog-bold";
 
 struct Alert {
     std::string title;
@@ -23,7 +33,7 @@ public:
     explicit Dialogs(Display& display);
     ~Dialogs();
 
-    /// An alert asked for while another is open waits its turn.
+    /// An alert asked for while another is open waits its turn. One without buttons gets "OK".
     void showAlert(Alert alert);
     /// Null when none is open.
     const Alert* openAlert() const;
@@ -32,6 +42,24 @@ public:
 
     void setActivityIndicator(bool shown);
     bool isActivityIndicatorShown() const;
+
+    // The frame loop's side.
+
+    /// Whether the key was meant for an alert and must go no further.
+    bool handleKey(const KeyEvent& event);
+    /// Moves the animations on by one frame.
+    void advance();
+    /// Drops every alert unanswered, and the indicator.
+    void clear();
+
+private:
+    void showFirstAlert();
+    void close(int button);
+
+    Display& display_;
+    std::deque<Alert> alerts_; ///< The open one first.
+    Ref<AlertView> alertView_;
+    Ref<ActivityIndicator> indicator_;
 };
 
 } // namespace engine

@@ -1,18 +1,35 @@
 #pragma once
 
+#include "engine/core/ActivityList.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Time.hpp"
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
+class CurlMulti;
+
 enum class HttpMethod { Get, Post, Put, Delete };
+
+enum class HttpFailure {
+    None,
+    BadRequest,   ///< The address or a header cannot be sent.
+    NoConnection, ///< Also for the empty address, which stands for a host that is not set.
+    TimedOut,
+    Untrusted,
+    TooLarge,
+    BadRedirect,
+    BadAnswer,
+    NotStored,
+};
 
 struct HttpRequest {
     /// Only http and https. Any other address, the empty one included, fails on the next frame
@@ -21,6 +38,10 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// Without it a redirect is the answer, and `HttpResponse::location` tells where it leads.
+    bool followRedirects = true;
+    /// In place of the client's bound.
+    std::optional<std::size_t> maxBodyBytes;
 };
 
 struct HttpResponse {
@@ -31,6 +52,10 @@ struct HttpResponse {
     std::string body;
     std::string url;   ///< Where the answer came from, after redirects.
     std::string error; ///< What went wrong, fit to be shown; it never quotes the address.
+    HttpFailure failure = HttpFailure::None;
+    std::string location; ///< Of a redirect that was not followed.
+
+    static HttpResponse failed(HttpFailure failure);
 
     /// An answer came and it is no error page.
     bool succeeded() const { return !isError && status < kFirstErrorStatus; }
@@ -38,6 +63,9 @@ struct HttpResponse {
 
 /// HTTP that never blocks the frame. Certificates are verified; redirects, time and size are
 /// bounded. Answers arrive at the start of a frame, never inside the call that asks.
+///
+/// A redirect to another origin takes along neither the body nor any header that could be a
+/// credential, and none leads from https to http.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -61,6 +89,17 @@ public:
     /// Blocks until nothing is under way and every answer is delivered. For headless runs.
     void settle();
     void cancelAll();
+
+private:
+    class Exchange;
+
+    void advanceTransfers();
+    void deliverAnswers();
+    bool isWaiting();
+
+    Options options_;
+    std::unique_ptr<CurlMulti> multi_;
+    ActivityList<Exchange> exchanges_;
 };
 
 } // namespace engine

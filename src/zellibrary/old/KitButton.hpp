@@ -2,6 +2,7 @@
 
 #include "engine/display/Group.hpp"
 #include "engine/display/ImageSheet.hpp"
+#include "engine/display/PressTracker.hpp"
 #include "engine/display/Text.hpp"
 #include "engine/display/Touch.hpp"
 
@@ -60,7 +61,7 @@ public:
 
     KitButton(engine::Display& display, Options options);
 
-    engine::Text& label();
+    engine::Text& label() { return label_; }
     void setLabel(std::string text);
 
     /// Looked up at each event, so clearing one makes the button inert, also in mid-touch and
@@ -69,6 +70,17 @@ public:
     Handler onRelease;
     Handler onDrag;
     Handler onEvent;
+
+private:
+    bool handleTouch(const engine::TouchEvent& touch);
+    void notify(const Handler& handler, const Event& event);
+    void setPressed(bool pressed);
+
+    engine::DisplayObject& defaultFace_;
+    engine::DisplayObject& overFace_;
+    engine::Text& label_;
+    LabelColor labelColor_;
+    engine::PressTracker press_{*this};
 };
 
 } // namespace zel
