@@ -49,11 +49,13 @@ PixelRect inMasterPixels(const PixelRect& units) {
             units.height * kMasterScale};
 }
 
-void overlay(Bitmap& picture, const Layer& layer, double pixelsPerUnit) {
+void overlay(Rendered& picture, const Layer& layer, double pixelsPerUnit) {
     Bitmap bitmap = render(layer.drawing, pixelsPerUnit * layer.scale).bitmap;
-    const double left = std::round(layer.at.x * pixelsPerUnit - bitmap.width() / 2.0);
-    const double top = std::round(layer.at.y * pixelsPerUnit - bitmap.height() / 2.0);
-    Canvas(picture).draw(std::move(bitmap), left, top);
+    const double left =
+        std::round((layer.at.x - picture.box.x) * pixelsPerUnit - bitmap.width() / 2.0);
+    const double top =
+        std::round((layer.at.y - picture.box.y) * pixelsPerUnit - bitmap.height() / 2.0);
+    Canvas(picture.bitmap).draw(std::move(bitmap), left, top);
 }
 
 } // namespace
@@ -73,10 +75,10 @@ Frame renderFrame(const std::string& name, const FrameSource& source) {
 }
 
 Bitmap renderPicture(const PictureSource& source) {
-    Bitmap picture = render(source.drawing, source.pixelsPerUnit).bitmap;
+    Rendered picture = render(source.drawing, source.pixelsPerUnit);
     for (const Layer& layer : source.layers)
         overlay(picture, layer, source.pixelsPerUnit);
-    return source.turn ? picture.turnedClockwise() : picture;
+    return source.turn ? picture.bitmap.turnedClockwise() : picture.bitmap;
 }
 
 } // namespace bake

@@ -112,10 +112,10 @@ public:
 
     void addTo(Sources& sources) const {
         forEach("frames", [&](const std::string& name, const json& entry) {
-            addOnce(sources.sheets[document_.at("sheet")], name, readFrame(entry));
+            addOnce(sources.sheets[document_.at("sheet")], name, readFrame(withDefaults(entry)));
         });
         forEach("pictures", [&](const std::string& path, const json& entry) {
-            addPictures(sources, path, asObject(entry));
+            addPictures(sources, path, withDefaults(entry));
         });
         forEach("bodies", [&](const std::string& name, const json& entry) {
             addOnce(sources.shapes[document_.at("shapes")], name, readBody(entry));
@@ -133,8 +133,10 @@ private:
             blaming(file_, entry.key(), [&] { read(entry.key(), entry.value()); });
     }
 
-    static json asObject(const json& entry) {
-        return entry.is_string() ? json{{"svg", entry}} : entry;
+    json withDefaults(const json& own) const {
+        json entry = document_.value("defaults", json::object());
+        entry.update(own.is_string() ? json{{"svg", own}} : own);
+        return entry;
     }
 
     Pose readPose(const json& value, int depth = 0) const {
@@ -166,9 +168,7 @@ private:
                 .pose = readPose(entry.value("pose", json::object()))};
     }
 
-    FrameSource readFrame(const json& own) const {
-        json entry = document_.value("defaults", json::object());
-        entry.update(asObject(own));
+    FrameSource readFrame(const json& entry) const {
         allowKeys(entry, {"svg", "element", "box", "pose", "trim"});
         return {file_, readDrawing(entry), entry.value("trim", false)};
     }

@@ -27,7 +27,7 @@ struct FrameSource {
 /// Frames by name, which is also their order in the catalogue.
 using SheetSource = std::map<std::string, FrameSource>;
 
-/// A drawing laid over a picture, centred on `at` (units from the picture's top-left corner).
+/// A drawing laid over a picture, centred on `at` in the coordinates of the picture's SVG.
 struct Layer {
     Drawing drawing;
     Point at;
