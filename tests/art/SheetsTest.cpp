@@ -1,0 +1,185 @@
+#include "art/Picture.hpp"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+using test::Picture;
+
+const auto kAssets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+const std::map<int, std::string> kSuffixes{{1, ""}, {2, "-ipad"}, {4, "-ipadhd"}};
+constexpr int kLargestTexture = 4096;
+
+/// The frames that the game asks for. "name01:6" stands for name01 to name06.
+const std::map<std::string, std::string> kSheets{
+    {"General/general",
+     "nubo_head batnubo_head rudor_head coin01:4 bigcoin01:4 bg_cell bg_coin_holder bg_title "
+     "bg_overlay border_top border_bottom corner_botleft corner_botright box_checked "
+     "box_notchecked bt_notpressed bt_pressed bt2_notpressed bt2_pressed bt_buy_coin_notpressed "
+     "bt_buy_coin_pressed bt_facebook_notpressed bt_facebook_pressed bt_moregames_notpressed "
+     "bt_moregames_pressed logo_nubo logo_getaway extralife new_record star plataforma_grama_home"},
+    {"ScreenGame/Bobcat-sheet", "bobcat01:8"},
+    {"ScreenGame/Character-sheet",
+     "normal_andando01:6 normal_dano01 normal_pulando01:3 normal_puloduplo01:8 "
+     "fat_andando01:6 fat_dano01 fat_pulando01:3 fat_puloduplo01:8 "
+     "boia_andando01:6 boia_dano01 boia_pulando01:3 boia_puloduplo01:8 "
+     "bat_andando01:6 bat_dano01 bat_pulando01:3 bat_planando01:5 fumaca01:3"},
+    {"ScreenGame/Rudor-sheet",
+     "rudor_andando01:6 rudor_dano rudor_pulando01:3 rudor_puloduplo01:8 "
+     "pixiefat_andando01:6 pixiefat_dano pixiefat_pulando01:3 pixiefat_puloduplo01:8"},
+    {"ScreenGame/FlatNubo", "nubo_amassado01:9"},
+    {"ScreenGame/FlatRudor", "rudor_amassada01:9"},
+    {"ScreenGame/Enemies-sheet",
+     "tronco tronco2:3 tronco2_1 tronco3_1 pedra cacto1:3 cobra1:3 planta1:3 plantafeia01:4 "
+     "aranha01:3 aranha_sem_teia01:3 teia espinho1_menor espinho2_menor espinho1_maior "
+     "espinho2_maior"},
+    {"ScreenGame/Item-sheet",
+     "banana blueberry greenapple half-greenapple kiwi half-kiwi orange papaya half-papaya "
+     "redapple half-redapple pineapple piece-pineapple watermelon half-watermelon "
+     "piece-watermelon pepper chicken cake goldenwater01:9 smoke01:3"},
+    {"ScreenGame/Hud-sheet", "bt_pause_notpressed bt_pause_pressed cornucopia00:21 life01:4"},
+    {"ScreenGame/Game-sheet", "plataforma_grama"},
+};
+
+std::set<std::string> expand(const std::string& list) {
+    std::set<std::string> names;
+    std::istringstream words(list);
+    for (std::string word; words >> word;) {
+        const auto colon = word.find(':');
+        if (colon == std::string::npos) {
+            names.insert(word);
+            continue;
+        }
+        const auto digits = word.find_first_of("0123456789");
+        for (int i = 0; i < std::stoi(word.substr(colon + 1)); ++i)
+            names.insert(fmt::format("{}{:0{}}", word.substr(0, digits),
+                                     std::stoi(word.substr(digits)) + i, colon - digits));
+    }
+    return names;
+}
+
+json loadCatalogue(const std::string& name) {
+    return json::parse(std::ifstream(kAssets / (name + ".json")));
+}
+
+/// Frames need a pixel of their own all round, or filtering mixes in a neighbour.
+bool areApart(const json& a, const json& b) {
+    const auto clears = [](const json& first, const json& second, auto position, auto size) {
+        return int(first[position]) + int(first[size]) + 2 <= int(second[position]);
+    };
+    return clears(a, b, "x", "width") || clears(b, a, "x", "width") ||
+           clears(a, b, "y", "height") || clears(b, a, "y", "height");
+}
+
+TEST(Sheets, EveryVariantListsTheGamesFramesInByteOrder) {
+    for (const auto& [sheet, list] : kSheets) {
+        json expected;
+        for (int index = 1; const std::string& name : expand(list))
+            expected[name] = index++;
+        for (const auto& [scale, suffix] : kSuffixes) {
+            const json catalogue = loadCatalogue(sheet + suffix);
+            EXPECT_EQ(catalogue["frameIndex"], expected) << sheet << suffix;
+            EXPECT_EQ(catalogue["sheet"]["frames"].size(), expected.size()) << sheet << suffix;
+        }
+    }
+}
+
+TEST(Sheets, VariantsAreExactMultiplesOfTheBase) {
+    const auto sizes = [](const std::string& name, int factor) {
+        json frames = loadCatalogue(name)["sheet"]["frames"];
+        for (json& frame : frames) {
+            frame.erase("x");
+            frame.erase("y");
+            for (json& value : frame)
+                value = int(value) * factor;
+        }
+        return frames;
+    };
+    for (const auto& [sheet, list] : kSheets) {
+        for (const auto& [scale, suffix] : kSuffixes)
+            EXPECT_EQ(sizes(sheet + suffix, 1), sizes(sheet, scale)) << sheet << suffix;
+    }
+}
+
+void expectWellPacked(const std::string& name) {
+    SCOPED_TRACE(name);
+    const json sheet = loadCatalogue(name)["sheet"];
+    const Picture image(kAssets / (name + ".png"));
+    EXPECT_EQ(sheet["sheetContentWidth"], image.width());
+    EXPECT_EQ(sheet["sheetContentHeight"], image.height());
+    EXPECT_LE(std::max(image.width(), image.height()), kLargestTexture);
+    const json& frames = sheet["frames"];
+    for (auto frame = frames.begin(); frame != frames.end(); ++frame) {
+        EXPECT_LT(int(frame->at("x")) + int(frame->at("width")), image.width());
+        EXPECT_LT(int(frame->at("y")) + int(frame->at("height")), image.height());
+        for (auto other = frames.begin(); other != frame; ++other)
+            EXPECT_TRUE(areApart(*frame, *other)) << *frame << *other;
+    }
+}
+
+TEST(Sheets, FramesLieApartInsideAnImageThatFitsATexture) {
+    for (const auto& [sheet, list] : kSheets) {
+        for (const auto& [scale, suffix] : kSuffixes)
+            expectWellPacked(sheet + suffix);
+    }
+}
+
+TEST(Sheets, NoPoseIsCutOffByItsFrame) {
+    for (const std::string sheet :
+         {"Character-sheet", "Rudor-sheet", "Bobcat-sheet", "FlatNubo", "FlatRudor"}) {
+        const json catalogue = loadCatalogue("ScreenGame/" + sheet);
+        for (const auto& [name, index] : catalogue["frameIndex"].items()) {
+            const json& frame = catalogue["sheet"]["frames"][int(index) - 1];
+            const int left = frame.at("sourceX");
+            const int top = frame.at("sourceY");
+            const int right = int(frame["sourceWidth"]) - left - int(frame["width"]);
+            const int bottom = int(frame["sourceHeight"]) - top - int(frame["height"]);
+            EXPECT_GT(std::min({left, top, right, bottom}), 0) << name;
+        }
+    }
+}
+
+/// How far the lowest solid pixel lies below the frame's centre, in units.
+double soleDepth(const std::string& sheet, const std::string& name) {
+    constexpr int kScale = 4;
+    constexpr int kHalfOpaque = 128;
+    const std::string variant = "ScreenGame/" + sheet + kSuffixes.at(kScale);
+    const json catalogue = loadCatalogue(variant);
+    const json& frame = catalogue["sheet"]["frames"][int(catalogue["frameIndex"].at(name)) - 1];
+    const Picture image(kAssets / (variant + ".png"));
+    int bottom = 0;
+    for (int y = 0; y < frame["height"]; ++y) {
+        for (int x = 0; x < frame["width"]; ++x) {
+            if (image.at(int(frame["x"]) + x, int(frame["y"]) + y).back() >= kHalfOpaque)
+                bottom = y + 1;
+        }
+    }
+    return (int(frame["sourceY"]) + bottom - double(frame["sourceHeight"]) / 2) / kScale;
+}
+
+TEST(Sheets, FiguresStandOnTheBottomOfTheirBodies) {
+    constexpr double kHeroRadius = 26.5;
+    constexpr double kFlatOffset = 10;
+    const std::tuple<std::string, std::string, double> kCases[] = {
+        {"Character-sheet", "normal_andando02", kHeroRadius},
+        {"Character-sheet", "fat_andando05", kHeroRadius},
+        {"Rudor-sheet", "rudor_andando02", kHeroRadius},
+        {"Rudor-sheet", "pixiefat_andando05", kHeroRadius},
+        {"FlatNubo", "nubo_amassado09", kHeroRadius - kFlatOffset},
+        {"FlatRudor", "rudor_amassada01", kHeroRadius - kFlatOffset},
+        {"Bobcat-sheet", "bobcat01", 55},
+    };
+    for (const auto& [sheet, name, depth] : kCases)
+        EXPECT_NEAR(soleDepth(sheet, name), depth, 0.5) << name;
+}
+
+} // namespace
