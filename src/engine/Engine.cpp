@@ -125,15 +125,12 @@ Analytics& Engine::analytics() {
     return services_->analytics;
 }
 
-/// Runs something that calls into the application. Afterwards no callback is on the stack, so
-/// removed objects can be destroyed and a request to end can be granted.
-template <class Phase>
-void Engine::runPhase(Phase phase) {
+void Engine::perform(const std::function<void()>& action) {
     if (state_ != State::Running) {
         return;
     }
     isExitPosted_ = false;
-    phase();
+    action();
     display().destroyRemoved();
     if (device().isExitRequested()) {
         exit();
@@ -144,27 +141,30 @@ void Engine::launch(const std::function<std::unique_ptr<Application>(Engine&)>& 
     exitListener_ = events().listen<SystemEvent>([this](const SystemEvent& event) {
         isExitPosted_ |= event.type == SystemEvent::Type::ApplicationExit;
     });
-    runPhase([&] { application_ = create(*this); });
-    runPhase([this] { post(SystemEvent::Type::ApplicationStart); });
+    perform([&] {
+        application_ = create(*this);
+        application_->onLaunch();
+    });
+    perform([this] { post(SystemEvent::Type::ApplicationStart); });
 }
 
 void Engine::step() {
-    runPhase([this] { http().poll(); });
-    runPhase([this] { timers().advanceTo(timeOfFrame(++frame_)); });
-    runPhase([this] { audio().advance(); });
-    runPhase([this] { physics().step(); });
-    runPhase([this] { display().advanceSprites(clock().now()); });
-    runPhase([this] { transitions().advance(); });
-    runPhase([this] { scenes().advance(); });
-    runPhase([this] { dialogs().advance(); });
-    runPhase([this] { events().dispatch(FrameEvent{.time = clock().now()}); });
+    perform([this] { http().poll(); });
+    perform([this] { timers().advanceTo(timeOfFrame(++frame_)); });
+    perform([this] { audio().advance(); });
+    perform([this] { physics().step(); });
+    perform([this] { display().advanceSprites(clock().now()); });
+    perform([this] { transitions().advance(); });
+    perform([this] { scenes().advance(); });
+    perform([this] { dialogs().advance(); });
+    perform([this] { events().dispatch(FrameEvent{.time = clock().now()}); });
 }
 
 void Engine::touch(TouchEvent::Phase phase, Vec2 position, TouchId id) {
     if (phase != TouchEvent::Phase::Began && !touchesDown_.contains(id)) {
         return;
     }
-    runPhase([&] {
+    perform([&] {
         const TouchEvent event{
             .phase = phase, .position = position, .id = id, .time = clock().now()};
         if (event.isOver()) {
@@ -177,7 +177,7 @@ void Engine::touch(TouchEvent::Phase phase, Vec2 position, TouchId id) {
 }
 
 void Engine::key(const KeyEvent& event) {
-    runPhase([&] {
+    perform([&] {
         const bool isHandled = dialogs().handleKey(event) || events().dispatch(event);
         if (event.isBackRelease() && !isHandled && !scenes().isChanging()) {
             device().requestExit();
@@ -187,7 +187,7 @@ void Engine::key(const KeyEvent& event) {
 
 void Engine::suspend() {
     cancelTouches();
-    runPhase([this] {
+    perform([this] {
         state_ = State::Suspended;
         post(SystemEvent::Type::ApplicationSuspend);
         audio().setSuspended(true);
@@ -200,7 +200,7 @@ void Engine::resume() {
     }
     state_ = State::Running;
     audio().setSuspended(false);
-    runPhase([this] { post(SystemEvent::Type::ApplicationResume); });
+    perform([this] { post(SystemEvent::Type::ApplicationResume); });
 }
 
 bool Engine::isSuspended() const {

@@ -37,6 +37,10 @@ class Transitions;
 class Application {
 public:
     virtual ~Application() = default;
+
+    /// The place to show the first scene. Were the constructor to do that and then throw, what it
+    /// had put on the display would outlive the application that it refers to.
+    virtual void onLaunch() {}
 };
 
 /// All that a host needs to know of a game.
@@ -99,7 +103,7 @@ public:
     Dialogs& dialogs();
     Analytics& analytics();
 
-    /// Builds the application, then posts the start event.
+    /// Builds the application, calls its `onLaunch`, then posts the start event.
     void launch(const std::function<std::unique_ptr<Application>(Engine&)>& create);
 
     /// One frame of 1/30 s: HTTP answers, timers, a physics step and its contacts, sprites,
@@ -111,6 +115,10 @@ public:
     /// While a scene changes nobody may be listening for the back key, so it does not end the
     /// application then.
     void key(const KeyEvent& event);
+    /// Runs anything that may call into the application, such as input that goes straight to a
+    /// service. Afterwards removed objects are destroyed and a request to end is granted. Call it
+    /// only from outside all callbacks.
+    void perform(const std::function<void()>& action);
 
     /// Each posts its event only when it changes anything. Suspending cancels the touches that are
     /// down.
@@ -132,8 +140,6 @@ private:
     struct Services;
     enum class State { Running, Suspended, Ended };
 
-    template <class Phase>
-    void runPhase(Phase phase);
     void post(SystemEvent::Type type);
     void cancelTouches();
 
@@ -143,7 +149,7 @@ private:
     std::int64_t frame_ = 0;
     std::map<TouchId, Vec2> touchesDown_;
     Subscription exitListener_;
-    bool isExitPosted_ = false; ///< By the application, within the present phase.
+    bool isExitPosted_ = false; ///< By the application, within the present `perform`.
 };
 
 } // namespace engine
