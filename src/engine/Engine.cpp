@@ -6,6 +6,8 @@
 #include "engine/core/Timers.hpp"
 #include "engine/device/Analytics.hpp"
 #include "engine/device/Dialogs.hpp"
+#include "engine/device/GraphClient.hpp"
+#include "engine/device/LocalNotifications.hpp"
 #include "engine/display/Display.hpp"
 #include "engine/display/Transitions.hpp"
 #include "engine/physics/Physics.hpp"
@@ -39,8 +41,10 @@ struct Engine::Services {
     Files files{options.directories};
     Device device{options.device, options.urlOpener};
     Analytics analytics{files};
+    LocalNotifications localNotifications{files, clock, console};
     Audio audio{options.audio, files, clock, console};
     HttpClient http{httpOptions(options)};
+    GraphClient graphClient{options.deployment, http, events};
     Physics physics;
     Display display{options.display, options.pixels, files, events};
     Transitions transitions{clock};
@@ -125,6 +129,23 @@ Analytics& Engine::analytics() {
     return services_->analytics;
 }
 
+LocalNotifications& Engine::localNotifications() {
+    return services_->localNotifications;
+}
+
+SocialNetwork& Engine::socialNetwork() {
+    const auto& supplied = services_->options.socialNetwork;
+    return supplied ? *supplied : services_->graphClient;
+}
+
+GameNetwork* Engine::gameNetwork() {
+    return services_->options.gameNetwork.get();
+}
+
+Accelerometer* Engine::accelerometer() {
+    return services_->options.accelerometer.get();
+}
+
 void Engine::perform(const std::function<void()>& action) {
     if (state_ != State::Running) {
         return;
@@ -132,6 +153,7 @@ void Engine::perform(const std::function<void()>& action) {
     isExitPosted_ = false;
     action();
     display().destroyRemoved();
+    localNotifications().save();
     if (device().isExitRequested()) {
         exit();
     }

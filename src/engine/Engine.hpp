@@ -21,15 +21,19 @@
 
 namespace engine {
 
+class Accelerometer;
 class Analytics;
 class Dialogs;
 class Display;
 class Engine;
 class EventChannel;
+class GameNetwork;
+class LocalNotifications;
 class ModuleRegistry;
 class Physics;
 class Random;
 class SceneManager;
+class SocialNetwork;
 class Timers;
 class Transitions;
 
@@ -65,6 +69,11 @@ public:
         Device::UrlOpener urlOpener;
         AudioOutput audio = AudioOutput::Silent;
         HttpClient::Options http;
+        /// What a device may bring along. Without a social network of its own it gets a
+        /// `GraphClient`.
+        std::shared_ptr<SocialNetwork> socialNetwork;
+        std::shared_ptr<GameNetwork> gameNetwork;
+        std::shared_ptr<Accelerometer> accelerometer;
         /// With both of these set, the same input gives the same run.
         std::optional<std::uint64_t> seed;
         std::optional<Timestamp> launchTime;
@@ -102,6 +111,11 @@ public:
     Device& device();
     Dialogs& dialogs();
     Analytics& analytics();
+    LocalNotifications& localNotifications();
+    SocialNetwork& socialNetwork();
+    /// Each is null on a device without one.
+    GameNetwork* gameNetwork();
+    Accelerometer* accelerometer();
 
     /// Builds the application, calls its `onLaunch`, then posts the start event.
     void launch(const std::function<std::unique_ptr<Application>(Engine&)>& create);
