@@ -15,4 +15,8 @@ engine::DisplayConfig displayConfig() {
     };
 }
 
+zel::ZelUtil::Config artConfig() {
+    return {.imageFactor = {{"-ipad", 2}, {"-ipadhd", 4}}, .bgWidth = 512, .bgHeight = 384};
+}
+
 } // namespace game

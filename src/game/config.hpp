@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/display/Screen.hpp"
+#include "zellibrary/media/ZelUtil.hpp"
 
 namespace game {
 
-/// The logical screen, the art variants and the game's font.
+/// The logical screen, when each art variant is used, and the game's font.
 engine::DisplayConfig displayConfig();
+
+/// How large each art variant and the backdrop are.
+zel::ZelUtil::Config artConfig();
 
 } // namespace game

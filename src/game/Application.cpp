@@ -1,0 +1,31 @@
+#include "game/Application.hpp"
+
+#include "engine/scene/SceneManager.hpp"
+#include "game/ZelConfig.hpp"
+#include "game/config.hpp"
+
+namespace game {
+
+NuboGetaway::NuboGetaway(engine::Engine& engine)
+    : library_(engine, zelConfig(engine.deployment())),
+      captureBackKey_(engine.events()), services_{engine, library_, captureBackKey_} {
+    engine.device().setStatusBarVisible(false);
+    engine.device().setIdleTimerEnabled(false);
+
+    defineScenes();
+    engine.scenes().setPurgeOnSceneChange(true);
+}
+
+void NuboGetaway::defineScenes() {}
+
+engine::ApplicationInfo application() {
+    return {
+        .title = "Nubo Getaway",
+        .directoryName = "nubo-getaway",
+        .iconFile = "assets/icon.png",
+        .display = displayConfig(),
+        .create = [](engine::Engine& engine) { return std::make_unique<NuboGetaway>(engine); },
+    };
+}
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "game/Services.hpp"
+#include "zellibrary/ZelLibrary.hpp"
+
+namespace game {
+
+/// The game's start-up: boots the library, sets the device up and opens the home scene.
+class NuboGetaway : public engine::Application {
+public:
+    explicit NuboGetaway(engine::Engine& engine);
+
+    const Services& services() const { return services_; }
+
+private:
+    void defineScenes();
+
+    zel::ZelLibrary library_;
+    CaptureBackKey captureBackKey_;
+    Services services_;
+};
+
+/// What a host needs to run the game.
+engine::ApplicationInfo application();
+
+} // namespace game

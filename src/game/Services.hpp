@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Handle.hpp"
+
+namespace engine {
+class Engine;
+class EventChannel;
+} // namespace engine
+
+namespace zel {
+class ZelLibrary;
+}
+
+namespace game {
+
+/// While it is on, the back key cannot end the application. It is on everywhere but at home.
+class CaptureBackKey {
+public:
+    explicit CaptureBackKey(engine::EventChannel& events) : events_(events) {}
+
+    void start();
+    void stop() { listener_.cancel(); }
+
+private:
+    engine::EventChannel& events_;
+    engine::Subscription listener_;
+};
+
+/// What a scene is built from. It hands its own parts only the services that they use.
+struct Services {
+    engine::Engine& engine;
+    zel::ZelLibrary& library;
+    CaptureBackKey& captureBackKey;
+};
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "zellibrary/core/BaseConfig.hpp"
+#include "zellibrary/core/ZelRequire.hpp"
+#include "zellibrary/media/ZelAudio.hpp"
+#include "zellibrary/media/ZelUtil.hpp"
+#include "zellibrary/storage/ZelCredits.hpp"
+#include "zellibrary/storage/ZelSettingsFile.hpp"
+#include "zellibrary/storage/ZelVersion.hpp"
+
+#include <optional>
+
+namespace zel {
+
+/// All that a game tells the library. Each module says what it does when its table is absent.
+struct LibraryConfig {
+    BaseConfig configZel;
+    ZelStore store;
+    ZelRequire::Config requireConfig;
+    ZelUtil::Config art;
+
+    std::optional<ZelVersion::Config> configZelVersion;
+    std::optional<ZelSettingsFile::Config> configZelSettingsFile;
+    std::optional<ZelCredits::Config> configZelCredits;
+    std::optional<ZelAudio::Config> configZelAudio;
+};
+
+} // namespace zel

@@ -1,0 +1,125 @@
+#include "zellibrary/ZelLibrary.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "zellibrary/LibraryConfig.hpp"
+#include "zellibrary/core/ZelLogger.hpp"
+#include "zellibrary/core/ZelNotification.hpp"
+#include "zellibrary/old/ButtonKit.hpp"
+#include "zellibrary/storage/ZelDB.hpp"
+#include "zellibrary/storage/ZelTableToFile.hpp"
+#include "zellibrary/time/ZelTimer.hpp"
+#include "zellibrary/time/ZelTransitionImproved.hpp"
+#include "zellibrary/ui/UiContext.hpp"
+#include "zellibrary/ui/ZelDebug.hpp"
+
+#include <fmt/format.h>
+
+namespace zel {
+namespace {
+
+/// An action that takes its turn among the modules of the boot.
+struct BootStep {
+    template <class Action>
+    explicit BootStep(Action action) {
+        action();
+    }
+};
+
+void installLoader(engine::Engine& engine, ZelRequire& loader) {
+    engine.modules().addSearcher(catalogueSearcher(engine.files()));
+    engine.scenes().setLoader([&loader](std::string_view name) { return loader.load(name); });
+}
+
+void seedFromClock(engine::Engine& engine) {
+    constexpr int kDiscardedDraws = 3;
+    engine.random().seed(static_cast<std::uint64_t>(engine.clock().time()));
+    for (int i = 0; i < kDiscardedDraws; ++i) {
+        engine.random().unit();
+    }
+}
+
+/// The first version of the kit is also its current one, so both names lead to it.
+std::shared_ptr<ButtonKit> loadButtonKit(ZelRequire& loader, engine::EventChannel& events) {
+    const auto makeKit = [&events] { return std::make_shared<ButtonKit>(events); };
+    loader.oldRequire().define(std::string(kButtonKitName), makeKit);
+    loader.oldRequire().define(fmt::format("{}{}-v1", ZelRequire::kOldPrefix, kButtonKitName),
+                               makeKit);
+    return loader.load<ButtonKit>(kButtonKitName);
+}
+
+} // namespace
+
+/// The order of these members is the order of the boot, and so of the listeners that they install
+/// and of the files and requests that they make.
+struct ZelLibrary::Modules {
+    Modules(engine::Engine& host, LibraryConfig tables) : engine(host), config(std::move(tables)) {}
+
+    engine::Engine& engine;
+    const LibraryConfig config;
+
+    ZelRequire loader{engine.modules(), config.requireConfig};
+    BootStep loaderInstalled{[this] { installLoader(engine, loader); }};
+    BootStep seeded{[this] { seedFromClock(engine); }};
+    ZelUtil art{engine.display(), loader, config.art};
+    ZelScreenDimensions screen{engine.display().screen()};
+    Platform platform{engine.device().info()};
+
+    // These do nothing until they are called, and come early because every widget needs them.
+    ZelPausableTimer pausableTimers{engine.timers(), engine.clock()};
+    ZelTimer timers{pausableTimers};
+    ZelTransition transitions{engine.transitions()};
+    ZelTransitionImproved tweens{engine.events(), engine.clock(), engine.console()};
+    UiContext ui{engine.display(), engine.events(), engine.clock(), engine.console(),
+                 engine.random(),  screen,          platform,       art,
+                 timers,           transitions,     tweens};
+
+    std::shared_ptr<ButtonKit> buttonKit = loadButtonKit(loader, engine.events());
+
+    ZelTableToFile tableFiles{engine.files(), engine.console()};
+    ZelSettingsFile settings{tableFiles, engine.events(), engine.console(),
+                             config.configZelSettingsFile};
+    ZelLogger logger{engine.console(), engine.files(), config.configZel.debug};
+
+    ZelCredits credits{tableFiles, engine.events(), engine.console(), config.configZelCredits};
+
+    ZelAudio audio{engine.audio(), settings, engine.console(), config.configZelAudio,
+                   platform.ios&& engine.device().info().isOtherAudioPlaying};
+
+    ZelNotification notifications;
+
+    ZelDebug debug{ui};
+
+    ZelDB db{engine.files(), engine.console()};
+};
+
+ZelLibrary::ZelLibrary(engine::Engine& engine, LibraryConfig config)
+    : modules_(std::make_unique<Modules>(engine, std::move(config))) {}
+
+ZelLibrary::~ZelLibrary() = default;
+
+// clang-format off
+const LibraryConfig& ZelLibrary::config() const { return modules_->config; }
+ZelRequire& ZelLibrary::loader() { return modules_->loader; }
+const ZelUtil& ZelLibrary::art() const { return modules_->art; }
+const ZelScreenDimensions& ZelLibrary::screen() const { return modules_->screen; }
+const Platform& ZelLibrary::platform() const { return modules_->platform; }
+ZelPausableTimer& ZelLibrary::pausableTimers() { return modules_->pausableTimers; }
+ZelTimer& ZelLibrary::timers() { return modules_->timers; }
+ZelTransition& ZelLibrary::transitions() { return modules_->transitions; }
+ZelTransitionImproved& ZelLibrary::tweens() { return modules_->tweens; }
+UiContext& ZelLibrary::ui() { return modules_->ui; }
+ButtonKit& ZelLibrary::buttonKit() { return *modules_->buttonKit; }
+ZelTableToFile& ZelLibrary::tableFiles() { return modules_->tableFiles; }
+ZelSettingsFile& ZelLibrary::settings() { return modules_->settings; }
+ZelLogger& ZelLibrary::logger() { return modules_->logger; }
+ZelCredits& ZelLibrary::credits() { return modules_->credits; }
+ZelAudio& ZelLibrary::audio() { return modules_->audio; }
+ZelNotification& ZelLibrary::notifications() { return modules_->notifications; }
+ZelDebug& ZelLibrary::debug() { return modules_->debug; }
+ZelDB& ZelLibrary::db() { return modules_->db; }
+// clang-format on
+
+} // namespace zel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Engine;
+}
+
+namespace zel {
+
+class ButtonKit;
+class ZelAudio;
+class ZelCredits;
+class ZelDB;
+class ZelDebug;
+class ZelLogger;
+class ZelNotification;
+class ZelPausableTimer;
+class ZelRequire;
+class ZelSettingsFile;
+class ZelTableToFile;
+class ZelTimer;
+class ZelTransition;
+class ZelTransitionImproved;
+class ZelUtil;
+struct LibraryConfig;
+struct Platform;
+struct UiContext;
+struct ZelScreenDimensions;
+
+/// Boots the library: builds its services in their fixed order, and owns them. Make it a member of
+/// the game's `engine::Application`, and hand each class the few services that it uses.
+class ZelLibrary {
+public:
+    /// Throws when a module lacks a table that it cannot do without.
+    ZelLibrary(engine::Engine& engine, LibraryConfig config);
+    ~ZelLibrary();
+
+    const LibraryConfig& config() const;
+    ZelRequire& loader();
+    const ZelUtil& art() const;
+    const ZelScreenDimensions& screen() const;
+    const Platform& platform() const;
+    ZelPausableTimer& pausableTimers();
+    ZelTimer& timers();
+    ZelTransition& transitions();
+    ZelTransitionImproved& tweens();
+    UiContext& ui();
+    ButtonKit& buttonKit();
+    ZelTableToFile& tableFiles();
+    ZelSettingsFile& settings();
+    ZelLogger& logger();
+    ZelCredits& credits();
+    ZelAudio& audio();
+    ZelNotification& notifications();
+    ZelDebug& debug();
+    ZelDB& db();
+
+private:
+    struct Modules;
+
+    std::unique_ptr<Modules> modules_;
+};
+
+} // namespace zel
