@@ -62,6 +62,14 @@ struct Bounds {
     constexpr Bounds inset(double margin) const {
         return {left + margin, top + margin, right - margin, bottom - margin};
     }
+    /// The part that the two share; of no use unless they intersect.
+    constexpr Bounds intersected(const Bounds& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+    constexpr Bounds inflated(double margin) const {
+        return {left - margin, top - margin, right + margin, bottom + margin};
+    }
     constexpr Bounds united(const Bounds& other) const {
         return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
                 std::max(bottom, other.bottom)};

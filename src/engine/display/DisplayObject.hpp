@@ -3,15 +3,19 @@
 #include "engine/core/EventChannel.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "engine/display/Transform.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Display;
+class DrawList;
 class Group;
+struct Placement;
 
 enum class ReferencePoint {
     TopLeft,
@@ -32,6 +36,9 @@ struct Mask {
     Vec2 position;
     Vec2 scale{1, 1};
     double rotation = 0;
+
+    /// From the image's coordinates, whose origin is its centre, to the object's.
+    Transform toObject() const { return Transform::placing(position, turnOf(rotation), scale); }
 };
 
 /// What follows an object about without being drawn: its physics body.
@@ -102,6 +109,9 @@ public:
     virtual std::optional<Bounds> localBounds() const = 0;
     Vec2 localToContent(Vec2 point) const;
     Vec2 contentToLocal(Vec2 point) const;
+    /// From the object's own coordinates to its parent's.
+    Transform toParent() const { return Transform::placing(position_, turn_, scale_, reference_); }
+    Transform toContent() const;
 
     /// From 0 to 1; other values are clamped. It multiplies that of the ancestors.
     double alpha() const { return alpha_; }
@@ -167,19 +177,28 @@ protected:
     virtual void onRemoved() {}
 
 private:
+    friend DrawList;
     friend Group;
+
+    /// Adds what the object itself shows; its visibility and mask are already seen to.
+    virtual void draw(DrawList& /*list*/, const Placement& /*placement*/) const {}
+    virtual void removeDescendants() {}
+    void notifyMoved();
 
     Display& display_;
     Group* parent_ = nullptr;
     std::string id_;
     Vec2 position_;
     Vec2 scale_{1, 1};
+    Vec2 reference_; ///< In the object's own coordinates.
     double rotation_ = 0;
+    Vec2 turn_{1, 0}; ///< `turnOf(rotation_)`, kept to spare the trigonometry.
     double alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = false;
     std::optional<Mask> mask_;
     std::unique_ptr<Attachment> attachment_;
+    std::vector<Subscription> kept_;
     EventChannel events_;
     Lifetime lifetime_;
 };

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -43,16 +44,24 @@ public:
     const std::vector<std::unique_ptr<DisplayObject>>& children() const { return children_; }
     void removeChildren();
 
-    double width() const override;
-    double height() const override;
-    void setWidth(double width) override;
-    void setHeight(double height) override;
+    /// Shows the children, and lets them take touches, only within this box of the group's own
+    /// coordinates. Like a mask, it leaves the bounds as they are.
+    void setClip(std::optional<Bounds> clip) { clip_ = clip; }
+    const std::optional<Bounds>& clip() const { return clip_; }
+
     std::optional<Bounds> localBounds() const override;
 
 private:
+    friend DisplayObject;
+
+    void draw(DrawList& list, const Placement& placement) const final;
+    void removeDescendants() final { removeChildren(); }
     void adopt(std::unique_ptr<DisplayObject> object);
+    std::unique_ptr<DisplayObject> release(DisplayObject& child);
+    bool isWithin(const DisplayObject& object) const;
 
     std::vector<std::unique_ptr<DisplayObject>> children_;
+    std::optional<Bounds> clip_;
 };
 
 } // namespace engine

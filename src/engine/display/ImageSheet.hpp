@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Geometry.hpp"
+#include "engine/display/Picture.hpp"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,8 @@ struct SheetFrame {
     int sourceY = 0;
     int sourceWidth = 0;
     int sourceHeight = 0;
+
+    Bounds rectangle() const;
 };
 
 struct SheetLayout {
@@ -36,12 +40,17 @@ public:
     /// `file` is the base name in the resource directory; the variant of the art suffix in use is
     /// taken where there is one, and `layout` must describe that variant. Throws when it is
     /// missing.
-    ImageSheet(Display& display, std::string file, std::shared_ptr<const SheetLayout> layout);
+    ImageSheet(Display& display, std::string_view file, std::shared_ptr<const SheetLayout> layout);
 
-    const std::string& file() const;
-    int frameCount() const;
+    const std::string& file() const { return picture_->name; }
+    int frameCount() const { return static_cast<int>(layout_->frames.size()); }
     /// Throws for a frame that the sheet lacks.
     const SheetFrame& frame(int index) const;
+    const std::shared_ptr<const Picture>& picture() const { return picture_; }
+
+private:
+    std::shared_ptr<const Picture> picture_;
+    std::shared_ptr<const SheetLayout> layout_;
 };
 
 } // namespace engine

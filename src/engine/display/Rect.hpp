@@ -2,6 +2,8 @@
 
 #include "engine/display/Shape.hpp"
 
+#include <optional>
+
 namespace engine {
 
 struct Gradient {
@@ -13,6 +15,11 @@ struct Gradient {
     Direction direction = Direction::Down;
 };
 
+struct Stroke {
+    double width = 0;
+    Color color = kWhite;
+};
+
 class Rect : public Shape {
 public:
     /// Covers `bounds` of its parent; its position is their centre.
@@ -20,9 +27,16 @@ public:
 
     /// Replaces a gradient.
     void setFillColor(Color color) override;
-    void setGradient(const Gradient& gradient);
+    void setGradient(const Gradient& gradient) { gradient_ = gradient; }
     /// An outline centred on the edge. It does not count towards the bounds.
-    void setStroke(double width, Color color);
+    void setStroke(double width, Color color) { stroke_ = {width, color}; }
+
+private:
+    void draw(DrawList& list, const Placement& placement) const final;
+
+    double cornerRadius_;
+    std::optional<Gradient> gradient_;
+    Stroke stroke_;
 };
 
 } // namespace engine

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "engine/display/Font.hpp"
 #include "engine/display/Shape.hpp"
+#include "engine/display/TextLayout.hpp"
 
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace engine {
-
-inline constexpr std::string_view kSystemFont = "system";
-inline constexpr std::string_view kSystemFontBold = "system-bold";
-
-enum class TextAlign { Left, Center, Right };
 
 struct TextOptions {
     /// A font of the display configuration. Any other name gives the system font, bold when the
@@ -30,12 +27,25 @@ class Text : public Shape {
 public:
     Text(Display& display, std::string text, const TextOptions& options = {});
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     /// The text grows or shrinks about its centre. Setting the same text again costs nothing.
     virtual void setText(std::string text);
 
-    const std::string& font() const;
-    double fontSize() const;
+    const std::string& font() const { return fontName_; }
+    double fontSize() const { return layout_.style().size; }
+
+    const TextLayout& layout() const { return layout_; }
+    /// Changes whenever the text does.
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    void draw(DrawList& list, const Placement& placement) const final;
+    void layOut();
+
+    std::string text_;
+    std::string fontName_;
+    TextLayout layout_;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace engine

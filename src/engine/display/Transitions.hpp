@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ActivityList.hpp"
 #include "engine/core/Easing.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Time.hpp"
@@ -30,6 +31,7 @@ struct Timing {
 class Transitions {
 public:
     explicit Transitions(const Clock& clock);
+    ~Transitions();
 
     /// The start values are read when the delay is over.
     Handle to(DisplayObject& target, const Properties& values, Timing timing = {});
@@ -43,6 +45,12 @@ public:
     void advance();
     void cancelAll();
     std::size_t activeCount() const;
+
+private:
+    class Transition;
+
+    const Clock& clock_;
+    ActivityList<Transition> running_;
 };
 
 } // namespace engine
