@@ -10,6 +10,11 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kBlockSamples = 4096;
+
+} // namespace
 
 class Sound::Decoder {
 public:
@@ -35,18 +40,7 @@ public:
         return count;
     }
 
-    std::vector<Sample> readAll() {
-        std::vector<Sample> all;
-        std::array<Sample, kBlockSamples> block;
-        while (const std::size_t count = read(all.size(), block)) {
-            all.insert(all.end(), block.data(), block.data() + count);
-        }
-        return all;
-    }
-
 private:
-    static constexpr std::size_t kBlockSamples = 4096;
-
     static Sample toSample(float value) {
         return static_cast<Sample>(std::clamp(value, -1.0F, 1.0F) * INT16_MAX);
     }
@@ -73,13 +67,22 @@ std::size_t Sound::read(std::size_t offset, std::span<Sample> samples) {
     if (isStream()) {
         return decoder_->read(offset, samples);
     }
-    if (decoder_) {
-        decoded_ = std::exchange(decoder_, nullptr)->readAll();
-    }
+    decodeUpTo(offset + samples.size());
     const auto rest = std::span(decoded_).subspan(std::min(offset, decoded_.size()));
     const std::size_t count = std::min(rest.size(), samples.size());
     std::ranges::copy(rest.first(count), samples.begin());
     return count;
+}
+
+void Sound::decodeUpTo(std::size_t end) {
+    while (decoder_ && decoded_.size() < end) {
+        std::array<Sample, kBlockSamples> block;
+        const std::size_t count = decoder_->read(decoded_.size(), block);
+        decoded_.insert(decoded_.end(), block.data(), block.data() + count);
+        if (count == 0) {
+            decoder_.reset();
+        }
+    }
 }
 
 } // namespace engine

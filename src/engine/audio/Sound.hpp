@@ -18,8 +18,8 @@ using Sample = std::int16_t;
 class Sound {
 public:
     enum class Kind {
-        Effect, ///< Decoded whole, once.
-        Stream, ///< Decoded piece by piece as it plays.
+        Effect, ///< Decoded as it first plays, and kept in memory.
+        Stream, ///< Decoded anew whenever it plays.
     };
 
     /// Throws unless the file holds mono or stereo sound.
@@ -43,6 +43,8 @@ public:
 
 private:
     class Decoder;
+
+    void decodeUpTo(std::size_t end);
 
     std::string name_;
     Kind kind_;
