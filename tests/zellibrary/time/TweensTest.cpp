@@ -40,9 +40,9 @@ TEST_F(TweensTest, EachOfTheCurvesHasItsOwnWayToTheExactEnd) {
     for (const std::string& name : names) {
         auto& box = addBox();
         tweens().to(box, {.x = 100}, {.time = 1s, .transition = easingNamed(name)});
-        runFor(400ms);
+        runFrames(7);
         waypoints.insert(box.x());
-        runFor(600ms);
+        runFrames(23);
         EXPECT_EQ(box.x(), 100) << name;
     }
     EXPECT_EQ(waypoints.size(), 31U);
