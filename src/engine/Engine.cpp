@@ -7,6 +7,7 @@
 #include "engine/device/Analytics.hpp"
 #include "engine/device/Dialogs.hpp"
 #include "engine/device/GraphClient.hpp"
+#include "engine/device/Keyboard.hpp"
 #include "engine/device/LocalNotifications.hpp"
 #include "engine/display/Display.hpp"
 #include "engine/display/Transitions.hpp"
@@ -49,6 +50,8 @@ struct Engine::Services {
     Display display{options.display, options.pixels, files, events};
     Transitions transitions{clock};
     Dialogs dialogs{display};
+    WebPopup webPopup{display, http, files, options.webPace};
+    Keyboard keyboard{display};
     ModuleRegistry modules;
     SceneManager scenes{display, clock, modules};
 };
@@ -125,6 +128,14 @@ Dialogs& Engine::dialogs() {
     return services_->dialogs;
 }
 
+WebPopup& Engine::webPopup() {
+    return services_->webPopup;
+}
+
+Keyboard& Engine::keyboard() {
+    return services_->keyboard;
+}
+
 Analytics& Engine::analytics() {
     return services_->analytics;
 }
@@ -179,6 +190,7 @@ void Engine::step() {
     perform([this] { transitions().advance(); });
     perform([this] { scenes().advance(); });
     perform([this] { dialogs().advance(); });
+    perform([this] { webPopup().advance(); });
     perform([this] { events().dispatch(FrameEvent{.time = clock().now()}); });
 }
 
@@ -200,11 +212,18 @@ void Engine::touch(TouchEvent::Phase phase, Vec2 position, TouchId id) {
 
 void Engine::key(const KeyEvent& event) {
     perform([&] {
-        const bool isHandled = dialogs().handleKey(event) || events().dispatch(event);
+        const bool isHandled = dialogs().handleKey(event) || keyboard().handleKey(event) ||
+                               webPopup().handleKey(event) || events().dispatch(event);
         if (event.isBackRelease() && !isHandled && !scenes().isChanging()) {
             device().requestExit();
         }
     });
+}
+
+void Engine::typeText(std::string_view text) {
+    if (dialogs().openAlert() == nullptr) {
+        perform([&] { keyboard().type(text); });
+    }
 }
 
 void Engine::suspend() {
@@ -258,6 +277,9 @@ void Engine::clear() {
     modules().clear();
     display().destroyRemoved();
     dialogs().clear();
+    webPopup().cancel();
+    keyboard().clear();
+    display().destroyRemoved();
     timers().cancelAll();
     transitions().cancelAll();
     http().cancelAll();

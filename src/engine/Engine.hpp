@@ -10,6 +10,7 @@
 #include "engine/display/Screen.hpp"
 #include "engine/display/Touch.hpp"
 #include "engine/net/HttpClient.hpp"
+#include "engine/web/WebPopup.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -28,6 +30,7 @@ class Display;
 class Engine;
 class EventChannel;
 class GameNetwork;
+class Keyboard;
 class LocalNotifications;
 class ModuleRegistry;
 class Physics;
@@ -68,7 +71,8 @@ public:
         DeviceInfo device = DeviceInfo::desktop();
         Device::UrlOpener urlOpener;
         AudioOutput audio = AudioOutput::Silent;
-        HttpClient::Options http;
+        HttpClient::Options http; ///< Without a `caFile`, that of the deployment's "tls.caFile".
+        WebPopup::Pace webPace = WebPopup::Pace::Simulated;
         /// What a device may bring along. Without a social network of its own it gets a
         /// `GraphClient`.
         std::shared_ptr<SocialNetwork> socialNetwork;
@@ -110,6 +114,8 @@ public:
     HttpClient& http();
     Device& device();
     Dialogs& dialogs();
+    WebPopup& webPopup();
+    Keyboard& keyboard();
     Analytics& analytics();
     LocalNotifications& localNotifications();
     SocialNetwork& socialNetwork();
@@ -128,7 +134,10 @@ public:
     void touch(TouchEvent::Phase phase, Vec2 position, TouchId id = 1);
     /// While a scene changes nobody may be listening for the back key, so it does not end the
     /// application then.
+    /// An open alert, a focused text field and the web popup, in this order, get a key first.
     void key(const KeyEvent& event);
+    /// UTF-8 text for the field that has the keyboard focus, unless an alert is open.
+    void typeText(std::string_view text);
     /// Runs anything that may call into the application, such as input that goes straight to a
     /// service. Afterwards removed objects are destroyed and a request to end is granted. Call it
     /// only from outside all callbacks.

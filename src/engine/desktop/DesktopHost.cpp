@@ -60,6 +60,7 @@ private:
             engine_.step();
         }
         renderer_.draw();
+        input_.followKeyboardFocus();
         engine_.device().isIdleTimerEnabled() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
     }
 
@@ -94,6 +95,7 @@ int play(const ApplicationInfo& application, Console& console) {
             .deployment = Deployment::load(user.config / "deployment.json", console),
             .urlOpener = openInSystemBrowser,
             .audio = AudioOutput::Speakers,
+            .webPace = WebPopup::Pace::RealTime,
         },
         console);
     if (!application.iconFile.empty()) {

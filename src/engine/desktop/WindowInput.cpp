@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/desktop/Renderer.hpp"
+#include "engine/device/Keyboard.hpp"
 #include "engine/display/Display.hpp"
 
 #include <SDL.h>
@@ -25,9 +26,17 @@ void WindowInput::handle(const SDL_Event& event) {
     case SDL_FINGERUP: onFinger(Phase::Ended, event.tfinger); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: onKey(event.key); break;
+    case SDL_TEXTINPUT: engine_.typeText(event.text.text); break;
     case SDL_WINDOWEVENT: onWindow(event.window); break;
     case SDL_QUIT: engine_.exit(); break; // SDL sends this for SIGINT and SIGTERM too.
     default: break;
+    }
+}
+
+void WindowInput::followKeyboardFocus() {
+    const bool isWanted = engine_.keyboard().focus() != nullptr;
+    if (isWanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        isWanted ? SDL_StartTextInput() : SDL_StopTextInput();
     }
 }
 
@@ -58,6 +67,17 @@ void WindowInput::onKey(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym == SDLK_ESCAPE && event.repeat == 0) {
         const auto phase = event.state == SDL_PRESSED ? KeyEvent::Phase::Down : KeyEvent::Phase::Up;
         engine_.key({.keyName = std::string(kBackKey), .phase = phase});
+    } else if (event.state == SDL_PRESSED && engine_.keyboard().focus() != nullptr) {
+        onEditingKey(event);
+    }
+}
+
+void WindowInput::onEditingKey(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+    case SDLK_BACKSPACE: engine_.key({.keyName = std::string(kEraseKey)}); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: engine_.key({.keyName = std::string(kEnterKey)}); break;
+    default: break;
     }
 }
 

@@ -25,6 +25,8 @@ public:
     WindowInput(Engine& engine, SDL_Window& window, const Renderer& renderer);
 
     void handle(const SDL_Event& event);
+    /// Has SDL's text input, and with it any input method, on only while a field has the focus.
+    void followKeyboardFocus();
 
 private:
     static constexpr TouchId kMouse = 1;
@@ -32,6 +34,7 @@ private:
     void onMouseButton(const SDL_MouseButtonEvent& event);
     void onFinger(TouchEvent::Phase phase, const SDL_TouchFingerEvent& event);
     void onKey(const SDL_KeyboardEvent& event);
+    void onEditingKey(const SDL_KeyboardEvent& event);
     void onWindow(const SDL_WindowEvent& event);
     void touch(TouchEvent::Phase phase, double x, double y, TouchId id);
 

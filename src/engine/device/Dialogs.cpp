@@ -51,7 +51,7 @@ bool Dialogs::isActivityIndicatorShown() const {
 }
 
 bool Dialogs::handleKey(const KeyEvent& event) {
-    if (alerts_.empty() || !event.isBack()) {
+    if (alerts_.empty()) {
         return false;
     }
     if (event.isBackRelease()) {

@@ -45,7 +45,7 @@ public:
 
     // The frame loop's side.
 
-    /// Whether the key was meant for an alert and must go no further.
+    /// An open alert takes every key, and tells so.
     bool handleKey(const KeyEvent& event);
     /// Moves the animations on by one frame.
     void advance();

@@ -174,6 +174,10 @@ Handle HttpClient::download(HttpRequest request, std::filesystem::path file, Cal
     return this->request(std::move(request), std::move(store));
 }
 
+Handle HttpClient::defer(std::function<void()> callback) {
+    return request({}, [callback = std::move(callback)](const HttpResponse&) { callback(); });
+}
+
 void HttpClient::poll() {
     if (exchanges_.activeCount() > 0) {
         advanceTransfers();

@@ -83,6 +83,8 @@ public:
     Handle request(HttpRequest request, Callback onAnswer = {});
     /// Stores the body in `file`, which is replaced only when the request has succeeded.
     Handle download(HttpRequest request, std::filesystem::path file, Callback onAnswer = {});
+    /// Calls back in turn with the answers, for a load that may or may not need the network.
+    Handle defer(std::function<void()> callback);
 
     /// Moves the transfers on and delivers the answers that are complete.
     void poll();

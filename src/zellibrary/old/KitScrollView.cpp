@@ -16,6 +16,7 @@ KitScrollView::KitScrollView(engine::Display& display, engine::EventChannel& eve
     auto& background = add<engine::Rect>(bounds);
     background.setFillColor(options.hideBackground ? engine::kTransparent : options.bgColor);
     background.toBack();
+    setClip(bounds);
     if (!options.maskFile.empty()) {
         setMask(engine::Mask{.file = options.maskFile, .position = bounds.center()});
     }
