@@ -8,7 +8,13 @@ namespace game {
 
 NuboGetaway::NuboGetaway(engine::Engine& engine)
     : library_(engine, zelConfig(engine.deployment())),
-      captureBackKey_(engine.events()), services_{engine, library_, captureBackKey_} {
+      social_(engine.socialNetwork(), engine.http(), engine.dialogs(), library_.settings(),
+              library_.config().configZelFB),
+      captureBackKey_(engine.events()),
+      localNotifications_(engine.localNotifications(), engine.clock(), library_.settings(),
+                          library_.config().configZelLocalNotifications),
+      reminders_(localNotifications_, engine.events(), engine.clock(), engine.console()),
+      services_{engine, library_, social_, captureBackKey_} {
     engine.device().setStatusBarVisible(false);
     engine.device().setIdleTimerEnabled(false);
 

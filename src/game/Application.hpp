@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "game/Reminders.hpp"
 #include "game/Services.hpp"
 #include "zellibrary/ZelLibrary.hpp"
+#include "zellibrary/online/ZelFB.hpp"
+#include "zellibrary/online/ZelLocalNotifications.hpp"
 
 namespace game {
 
@@ -17,7 +20,10 @@ private:
     void defineScenes();
 
     zel::ZelLibrary library_;
+    zel::ZelFB social_;
     CaptureBackKey captureBackKey_;
+    zel::ZelLocalNotifications localNotifications_;
+    Reminders reminders_;
     Services services_;
 };
 

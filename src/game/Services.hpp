@@ -8,8 +8,9 @@ class EventChannel;
 } // namespace engine
 
 namespace zel {
+class ZelFB;
 class ZelLibrary;
-}
+} // namespace zel
 
 namespace game {
 
@@ -30,6 +31,7 @@ private:
 struct Services {
     engine::Engine& engine;
     zel::ZelLibrary& library;
+    zel::ZelFB& social;
     CaptureBackKey& captureBackKey;
 };
 

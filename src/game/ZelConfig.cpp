@@ -2,6 +2,7 @@
 
 #include "engine/core/Deployment.hpp"
 #include "game/Constants.hpp"
+#include "game/OnlineConfig.hpp"
 #include "game/config.hpp"
 #include "zellibrary/old/ButtonKit.hpp"
 
@@ -73,6 +74,7 @@ zel::LibraryConfig zelConfig(const engine::Deployment& deployment) {
     config.configZelSettingsFile = defaultSettings();
     config.configZelCredits = initialCredits();
     config.configZelAudio = soundTable();
+    addOnlineTables(config, deployment);
     return config;
 }
 

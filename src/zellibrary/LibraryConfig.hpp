@@ -4,6 +4,12 @@
 #include "zellibrary/core/ZelRequire.hpp"
 #include "zellibrary/media/ZelAudio.hpp"
 #include "zellibrary/media/ZelUtil.hpp"
+#include "zellibrary/online/ZelFB.hpp"
+#include "zellibrary/online/ZelGameNetwork.hpp"
+#include "zellibrary/online/ZelLocalNotifications.hpp"
+#include "zellibrary/online/ZelPush.hpp"
+#include "zellibrary/online/ZelRating.hpp"
+#include "zellibrary/online/ZelRegister.hpp"
 #include "zellibrary/storage/ZelCredits.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
 #include "zellibrary/storage/ZelVersion.hpp"
@@ -23,6 +29,13 @@ struct LibraryConfig {
     std::optional<ZelSettingsFile::Config> configZelSettingsFile;
     std::optional<ZelCredits::Config> configZelCredits;
     std::optional<ZelAudio::Config> configZelAudio;
+
+    std::optional<ZelRating::Config> configZelRating;
+    std::optional<ZelRegister::Config> configZelRegister;
+    std::optional<ZelGameNetwork::Config> configZelGameNetwork;
+    ZelPush::Config configZelPush;
+    ZelFB::Config configZelFB;
+    ZelLocalNotifications::Config configZelLocalNotifications;
 };
 
 } // namespace zel

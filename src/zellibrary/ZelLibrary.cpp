@@ -82,17 +82,27 @@ struct ZelLibrary::Modules {
     ZelSettingsFile settings{tableFiles, engine.events(), engine.console(),
                              config.configZelSettingsFile};
     ZelLogger logger{engine.console(), engine.files(), config.configZel.debug};
+    ZelRating rating{{engine.events(), engine.clock(), engine.dialogs(), engine.device(), settings},
+                     config.store,
+                     config.configZelRating};
 
     ZelCredits credits{tableFiles, engine.events(), engine.console(), config.configZelCredits};
 
     ZelAudio audio{engine.audio(), settings, engine.console(), config.configZelAudio,
                    platform.ios&& engine.device().info().isOtherAudioPlaying};
+    ZelPush push{engine.events(), engine.http(), engine.dialogs(), engine.device(),
+                 config.configZelPush};
+    ZelRegister registration{engine.http(), settings, engine.console(), config.store,
+                             config.configZelRegister};
+    BootStep registered{[this] { registration.registerInstallation(); }};
 
     ZelNotification notifications;
 
     ZelDebug debug{ui};
 
     ZelDB db{engine.files(), engine.console()};
+
+    std::optional<ZelGameNetwork> gameNetwork;
 };
 
 ZelLibrary::ZelLibrary(engine::Engine& engine, LibraryConfig config)
@@ -115,11 +125,22 @@ ButtonKit& ZelLibrary::buttonKit() { return *modules_->buttonKit; }
 ZelTableToFile& ZelLibrary::tableFiles() { return modules_->tableFiles; }
 ZelSettingsFile& ZelLibrary::settings() { return modules_->settings; }
 ZelLogger& ZelLibrary::logger() { return modules_->logger; }
+ZelRating& ZelLibrary::rating() { return modules_->rating; }
 ZelCredits& ZelLibrary::credits() { return modules_->credits; }
 ZelAudio& ZelLibrary::audio() { return modules_->audio; }
+ZelPush& ZelLibrary::push() { return modules_->push; }
+ZelRegister& ZelLibrary::registration() { return modules_->registration; }
 ZelNotification& ZelLibrary::notifications() { return modules_->notifications; }
 ZelDebug& ZelLibrary::debug() { return modules_->debug; }
 ZelDB& ZelLibrary::db() { return modules_->db; }
 // clang-format on
+
+ZelGameNetwork& ZelLibrary::gameNetwork() {
+    if (!modules_->gameNetwork) {
+        modules_->gameNetwork.emplace(modules_->engine.gameNetwork(), db(), platform(),
+                                      config().configZelGameNetwork);
+    }
+    return *modules_->gameNetwork;
+}
 
 } // namespace zel

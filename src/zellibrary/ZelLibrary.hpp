@@ -13,9 +13,13 @@ class ZelAudio;
 class ZelCredits;
 class ZelDB;
 class ZelDebug;
+class ZelGameNetwork;
 class ZelLogger;
 class ZelNotification;
 class ZelPausableTimer;
+class ZelPush;
+class ZelRating;
+class ZelRegister;
 class ZelRequire;
 class ZelSettingsFile;
 class ZelTableToFile;
@@ -50,11 +54,16 @@ public:
     ZelTableToFile& tableFiles();
     ZelSettingsFile& settings();
     ZelLogger& logger();
+    ZelRating& rating();
     ZelCredits& credits();
     ZelAudio& audio();
+    ZelPush& push();
+    ZelRegister& registration();
     ZelNotification& notifications();
     ZelDebug& debug();
     ZelDB& db();
+    /// No part of the boot: the first call builds it, which on iOS logs the player in.
+    ZelGameNetwork& gameNetwork();
 
 private:
     struct Modules;

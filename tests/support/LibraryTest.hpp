@@ -14,9 +14,13 @@ protected:
         config.store.google = true;
         config.art = {
             .imageFactor = {{"-ipad", 2}, {"-ipadhd", 4}}, .bgWidth = 512, .bgHeight = 384};
-        config.configZelSettingsFile = engine::Json::object();
+        // Registered, so that the boot neither sends nor prints anything.
+        config.configZelSettingsFile = {{zel::ZelRegister::kRegisteredKey, true}};
         config.configZelCredits.emplace();
         config.configZelAudio.emplace();
+        config.configZelRating.emplace();
+        config.configZelRegister.emplace();
+        config.configZelGameNetwork.emplace();
     }
 
     /// The least that the library boots with. Change it before the first call of `library`, or

@@ -21,6 +21,10 @@ struct SystemEvent {
     enum class Type { ApplicationStart, ApplicationSuspend, ApplicationResume, ApplicationExit };
 
     Type type = Type::ApplicationStart;
+
+    bool isStartOrResume() const {
+        return type == Type::ApplicationStart || type == Type::ApplicationResume;
+    }
 };
 
 inline constexpr std::string_view kBackKey = "back";
