@@ -14,6 +14,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace page {
 namespace {
@@ -40,12 +42,33 @@ int countElements(const GumboNode& node, int depth) {
 }
 
 void refuseIfTooComplex(const std::string& html) {
+    // Parsing alone takes time that grows with the square of the depth.
+    engine::ensure(std::ranges::count(html, '<') <= 2 * kMaxElements, "the page is too large");
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
     const auto destroy = std::bind_front(gumbo_destroy_output, &options);
     const std::unique_ptr<GumboOutput, decltype(destroy)> parsed(
         gumbo_parse_with_options(&options, html.data(), html.size()), destroy);
     engine::ensure(countElements(*parsed->root, 1) <= kMaxElements, "the page is too large");
+}
+
+/// litehtml takes an image's `max-height` in percent from its parent even when that is a link,
+/// which has no height. Banners count on the block around it.
+void resolveImageHeights(litehtml::element& root) {
+    for (const litehtml::element::ptr& image : root.select_all("a > img")) {
+        litehtml::css_length most;
+        most.fromString(image->get_style_property("max-height", false, "none"), "none");
+        litehtml::element::ptr block = image->parent();
+        while (block && block->get_display() == litehtml::display_inline) {
+            block = block->parent();
+        }
+        int height = 0;
+        if (!most.is_predefined() && most.units() == litehtml::css_units_percentage && block &&
+            block->get_predefined_height(height)) {
+            image->add_style("max-height:" + std::to_string(most.calc_percent(height)) + "px", "");
+            image->parse_styles();
+        }
+    }
 }
 
 engine::Size sizeOf(const litehtml::document& document, engine::Size window) {
@@ -75,6 +98,7 @@ engine::PagePicture render(const engine::PageSource& source) {
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyle);
     const auto document = litehtml::document::createFromUTF8(html.c_str(), &container, &context);
+    resolveImageHeights(*document->root());
     document->render(static_cast<int>(source.window.width));
 
     engine::PagePicture picture{.size = sizeOf(*document, source.window)};

@@ -133,6 +133,14 @@ TEST_F(Web, ImagesComeFromTheNetworkTheBaseDirectoryOrThePageItself) {
     }
 }
 
+TEST_F(Web, ALinkedImageShrinksToTheHeightOfItsBlock) {
+    store("ad.png", image);
+    openLocal("<style>body { height: 10px } img { max-height: 100%; display: block }</style>" +
+              imageLink("ad.png"));
+    EXPECT_EQ(tapAt({15, 5}), "out:link");
+    EXPECT_EQ(tapAt({25, 5}), "");
+}
+
 TEST_F(Web, ABrokenImageLeavesThePageStanding) {
     server.on("/cut.png", {.body = image.substr(0, image.size() / 2)});
     server.on("/error.png", {.status = 500, .body = image});
