@@ -3,6 +3,7 @@
 #include "engine/core/Color.hpp"
 #include "engine/core/Geometry.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,6 +31,12 @@ struct Snapshot {
 /// window, between black bars. The window and the display must outlive the renderer.
 class Renderer {
 public:
+    /// Totals since the renderer was made.
+    struct Statistics {
+        std::size_t batches = 0; ///< Calls that sent triangles to the GPU.
+        std::size_t uploads = 0; ///< Pictures decoded and texts rasterised.
+    };
+
     /// Create the window with `SDL_WINDOW_OPENGL`. Throws when there is no accelerated driver.
     Renderer(SDL_Window& window, Display& display);
     ~Renderer();
@@ -41,6 +48,7 @@ public:
 
     /// A point in the window's coordinates, as mouse events have them, in content units.
     Vec2 windowToContent(Vec2 point) const;
+    Statistics statistics() const;
 
 private:
     struct Backend;
@@ -54,9 +62,12 @@ class OffscreenRenderer {
 public:
     /// Throws when there is no OpenGL.
     explicit OffscreenRenderer(Display& display);
+    /// As in a window that was resized to `pixels`.
+    OffscreenRenderer(Display& display, Size pixels);
     ~OffscreenRenderer();
 
     Snapshot capture() { return renderer_.capture(); }
+    Renderer& renderer() { return renderer_; }
 
 private:
     class HiddenWindow;
