@@ -14,7 +14,7 @@ NuboGetaway::NuboGetaway(engine::Engine& engine)
       localNotifications_(engine.localNotifications(), engine.clock(), library_.settings(),
                           library_.config().configZelLocalNotifications),
       reminders_(localNotifications_, engine.events(), engine.clock(), engine.console()),
-      services_{engine, library_, social_, captureBackKey_} {
+      sprites_(library_.art()), style_(library_.ui(), library_.buttonKit(), sprites_.coins), world_(library_, engine.physics(), sprites_), services_{engine, library_, social_, captureBackKey_, sprites_, style_, world_} {
     engine.device().setStatusBarVisible(false);
     engine.device().setIdleTimerEnabled(false);
 

@@ -2,7 +2,10 @@
 
 #include "engine/Engine.hpp"
 #include "game/Reminders.hpp"
+#include "game/Screens/ScreenGame/World.hpp"
+#include "game/Screens/Style/Style.hpp"
 #include "game/Services.hpp"
+#include "game/Sprites/Sprites.hpp"
 #include "zellibrary/ZelLibrary.hpp"
 #include "zellibrary/online/ZelFB.hpp"
 #include "zellibrary/online/ZelLocalNotifications.hpp"
@@ -24,6 +27,9 @@ private:
     CaptureBackKey captureBackKey_;
     zel::ZelLocalNotifications localNotifications_;
     Reminders reminders_;
+    Sprites sprites_;
+    Style style_;
+    World world_;
     Services services_;
 };
 

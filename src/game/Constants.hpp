@@ -28,6 +28,8 @@ inline constexpr std::string_view spritesPath = "Sprites.";
 inline constexpr std::string_view screensPath = "Screens.";
 inline constexpr std::string_view gameScreenPath = "Screens.ScreenGame.";
 
+inline constexpr std::string_view kGameFont = "cartwheel";
+
 /// A name within one of the paths or folders above.
 inline std::string within(std::string_view prefix, std::string_view name) {
     return std::string(prefix).append(name);

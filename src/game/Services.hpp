@@ -14,6 +14,10 @@ class ZelLibrary;
 
 namespace game {
 
+class Style;
+struct Sprites;
+struct World;
+
 /// While it is on, the back key cannot end the application. It is on everywhere but at home.
 class CaptureBackKey {
 public:
@@ -33,6 +37,9 @@ struct Services {
     zel::ZelLibrary& library;
     zel::ZelFB& social;
     CaptureBackKey& captureBackKey;
+    const Sprites& sprites;
+    const Style& style;
+    const World& world;
 };
 
 } // namespace game
