@@ -132,9 +132,9 @@ public:
 
     /// Input is delivered at once, between frames; none while suspended or ended.
     void touch(TouchEvent::Phase phase, Vec2 position, TouchId id = 1);
-    /// While a scene changes nobody may be listening for the back key, so it does not end the
-    /// application then.
-    /// An open alert, a focused text field and the web popup, in this order, get a key first.
+    /// An open alert, a focused text field and the web popup, in this order, get a key first. While
+    /// a scene changes nobody may be listening for the back key, so it does not end the
+    /// application.
     void key(const KeyEvent& event);
     /// UTF-8 text for the field that has the keyboard focus, unless an alert is open.
     void typeText(std::string_view text);

@@ -1,5 +1,7 @@
 #include "support/EngineTest.hpp"
 
+#include "engine/desktop/Host.hpp"
+
 #include <cmath>
 
 namespace test {
@@ -11,7 +13,7 @@ using engine::Vec2;
 EngineTest::EngineTest() {
     options.display.imageSuffix = {{"-ipad", 1.5}, {"-ipadhd", 4}};
     options.directories = {
-        .resources = std::filesystem::read_symlink("/proc/self/exe").parent_path(),
+        .resources = engine::executableDirectory(),
         .documents = directory_.path() / "documents",
         .temporary = directory_.path() / "temporary",
     };

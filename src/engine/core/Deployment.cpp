@@ -1,5 +1,6 @@
 #include "engine/core/Deployment.hpp"
 
+#include "engine/core/Ascii.hpp"
 #include "engine/core/Console.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Json.hpp"
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace engine {
@@ -27,8 +27,9 @@ void flatten(const Json& object, const std::string& prefix, Deployment::Values& 
 }
 
 bool isOrigin(std::string_view text, std::string_view scheme) {
-    const auto fitsHostOrPort = [](unsigned char c) {
-        return std::isalnum(c) != 0 || std::string_view(".-_:[]").find(c) != std::string_view::npos;
+    const auto fitsHostOrPort = [](char c) {
+        return ascii::isLetterOrDigit(c) ||
+               std::string_view(".-_:[]").find(c) != std::string_view::npos;
     };
     return text.size() > scheme.size() && text.starts_with(scheme) &&
            std::ranges::all_of(text.substr(scheme.size()), fitsHostOrPort);

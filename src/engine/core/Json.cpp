@@ -1,5 +1,7 @@
 #include "engine/core/Json.hpp"
 
+#include "engine/core/Ascii.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -28,15 +30,6 @@ bool isNestedTooDeeply(std::string_view text) {
         }
     }
     return depth > kMaxDepth;
-}
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\r\f\v";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 } // namespace
@@ -98,7 +91,7 @@ const Json& asObject(const Json& value) {
 }
 
 std::optional<double> parseNumber(std::string_view text) {
-    text = trimmed(text);
+    text = ascii::trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }

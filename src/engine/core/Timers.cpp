@@ -97,9 +97,10 @@ void Timers::fire(const std::shared_ptr<Timer>& timer) {
 
 void Timers::dropCancelled() {
     // Destroying a callback may schedule again, so it waits until the heap is whole.
-    const auto cancelled = std::ranges::partition(queue_, &Timer::isActive);
-    const Queue dropped(std::move_iterator(cancelled.begin()), std::move_iterator(cancelled.end()));
-    queue_.erase(cancelled.begin(), cancelled.end());
+    const auto cancelled =
+        std::partition(queue_.begin(), queue_.end(), std::mem_fn(&Timer::isActive));
+    const Queue dropped(std::make_move_iterator(cancelled), std::make_move_iterator(queue_.end()));
+    queue_.erase(cancelled, queue_.end());
     std::ranges::make_heap(queue_, Timer::firesAfter);
     sweepAt_ = std::max(kMinimumSweepSize, 2 * queue_.size());
 }

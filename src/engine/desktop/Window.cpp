@@ -76,3 +76,10 @@ void Window::setIcon(const std::filesystem::path& file) {
 }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// SDL's connection to the desktop's message bus leaves a block behind.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+#endif
