@@ -38,6 +38,7 @@ void limitSelf() {
 
 int main() {
     limitSelf();
+    int status = EXIT_SUCCESS;
     try {
         std::ios::sync_with_stdio(false);
         std::ostringstream input;
@@ -46,8 +47,8 @@ int main() {
                   << std::flush;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
+        status = EXIT_FAILURE;
     }
     // The game is waiting, and the font caches need no tidying.
-    std::_Exit(EXIT_SUCCESS);
+    std::_Exit(status);
 }

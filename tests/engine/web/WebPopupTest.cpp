@@ -2,10 +2,12 @@
 
 #include "engine/core/EventChannel.hpp"
 #include "engine/device/Dialogs.hpp"
+#include "engine/display/Rect.hpp"
 #include "engine/net/Url.hpp"
 #include "engine/web/PageMessages.hpp"
 #include "support/EngineTest.hpp"
 #include "support/LoopbackServer.hpp"
+#include "support/Screenshot.hpp"
 
 #include <fmt/format.h>
 
@@ -130,6 +132,23 @@ TEST_F(Web, ImagesComeFromTheNetworkTheBaseDirectoryOrThePageItself) {
         openLocal(imageLink(source));
         EXPECT_EQ(tapAt({35, 10}), "out:link") << source;
         EXPECT_EQ(tapAt({45, 10}), "") << source;
+    }
+}
+
+TEST_F(Web, APageIsDrawnOverTheGameAndOnlyWithinItsBox) {
+    constexpr Color kGame{0, 0, 255};
+    stage().add<Rect>(display().screen().visible).setFillColor(kGame);
+    store("ad.png", image);
+    store("page.html", imageLink("ad.png") + "<div style='height:500px; background:#0f0'></div>");
+    OffscreenRenderer renderer(display());
+    for (const bool hasBackground : {true, false}) {
+        begin("page.html", {.bounds = kBox, .hasBackground = hasBackground});
+        settle();
+        const Screenshot shot(display(), renderer);
+        EXPECT_THAT(shot.at({120, 60}), looksLike({255, 0, 0}));
+        EXPECT_THAT(shot.at({200, 60}), looksLike(hasBackground ? kWhite : kGame));
+        EXPECT_THAT(shot.at({200, 249}), looksLike({0, 255, 0}));
+        EXPECT_THAT(shot.at({200, 251}), looksLike(kGame));
     }
 }
 
