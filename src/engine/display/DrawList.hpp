@@ -28,6 +28,7 @@ struct Quad {
     Bounds box;
     Transform toContent;
 
+    bool operator==(const Quad&) const = default;
     Bounds bounds() const { return toContent.apply(box); }
 };
 
@@ -36,6 +37,8 @@ struct PictureRequest {
     std::shared_ptr<const Picture> picture;
     Bounds source; ///< In the picture's pixels.
     Color tint;
+
+    bool operator==(const PictureRequest&) const = default;
 };
 
 struct RectRequest {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace {
 
 /// SDL_ttf measures in whole pixels; at this size they are fine enough to scale to any other.
 constexpr int kMeasuringSize = 2048;
+constexpr std::size_t kMaxRememberedPairs = 16384;
 
 constexpr std::string_view kSystemFontFile = "fonts/LiberationSans-Regular.ttf";
 constexpr std::string_view kSystemFontBoldFile = "fonts/LiberationSans-Bold.ttf";
@@ -46,12 +48,17 @@ Font::Font(std::filesystem::path path)
 Font::~Font() = default;
 
 double Font::advance(char32_t previous, char32_t character) const {
-    const auto [known, isNew] = advances_.try_emplace(character);
-    if (isNew) {
-        TTF_GlyphMetrics32(file_->get(), character, nullptr, nullptr, nullptr, nullptr,
-                           &known->second);
+    if (advances_.size() >= kMaxRememberedPairs) {
+        advances_.clear();
     }
-    return toEms(known->second + TTF_GetFontKerningSizeGlyphs32(file_->get(), previous, character));
+    const auto [known, isNew] = advances_.try_emplace(std::uint64_t{previous} << 32 | character);
+    if (isNew) {
+        int pixels = 0;
+        TTF_GlyphMetrics32(file_->get(), character, nullptr, nullptr, nullptr, nullptr, &pixels);
+        pixels += TTF_GetFontKerningSizeGlyphs32(file_->get(), previous, character);
+        known->second = toEms(pixels);
+    }
+    return known->second;
 }
 
 double Font::width(std::string_view text) const {

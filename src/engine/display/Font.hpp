@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -39,7 +40,7 @@ private:
     std::unique_ptr<FontFile> file_;
     double lineHeight_ = 0;
     double baseline_ = 0;
-    mutable std::unordered_map<char32_t, int> advances_;
+    mutable std::unordered_map<std::uint64_t, double> advances_; ///< By pair of characters.
 };
 
 /// Opens each font when it is first asked for.

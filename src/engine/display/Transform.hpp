@@ -25,6 +25,8 @@ struct Transform {
         return {{scale.x, 0}, {0, scale.y}, offset};
     }
 
+    constexpr bool operator==(const Transform&) const = default;
+
     constexpr Vec2 apply(Vec2 point) const { return applyToVector(point) + origin; }
     constexpr Vec2 applyToVector(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
     /// The upright box around the image of `box`.

@@ -104,6 +104,21 @@ TEST_F(RendererTest, AnOpaqueBackdropHidesWhatIsBehindItOnlyWhileItIsOpaque) {
     EXPECT_THAT(shot.at({100, 100}), looksLike({0, 0, 127}));
 }
 
+TEST_F(RendererTest, ABackdropLooksTheSameWhenItStandsStillAndFollowsAChange) {
+    writeImage("dusk.png", 2, 2, [](int x, int y) { return Color{255.0 * x, 0, 255.0 * y}; });
+    auto& sky = stage().add<Image>("dusk.png", Size{600, 600});
+    sky.setPosition({240, 160});
+    addRect(stage(), {0, 0, 10, 10}, kGreen);
+    const Color first = shoot().at({300, 20});
+    for (int frame = 0; frame < 5; ++frame) {
+        const Screenshot shot = shoot();
+        EXPECT_THAT(shot.at({300, 20}), looksLike(first));
+        EXPECT_THAT(shot.at({5, 5}), looksLike(kGreen));
+    }
+    sky.translate({0, 10});
+    EXPECT_THAT(shoot().at({300, 30}), looksLike(first));
+}
+
 TEST_F(RendererTest, RectanglesAreRoundedShadedAndStroked) {
     auto& rect = stage().add<Rect>(Bounds{100, 100, 300, 200}, 40);
     rect.setGradient({kRed, kBlue, Gradient::Direction::Left});

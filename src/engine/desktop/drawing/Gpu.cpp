@@ -32,7 +32,8 @@ Texture::Texture(SDL_Renderer& gpu, SDL_TextureAccess access, int width, int hei
     : texture_(SDL_CreateTexture(&gpu, SDL_PIXELFORMAT_RGBA32, access, width, height)),
       size_{static_cast<double>(width), static_cast<double>(height)} {
     ensureSdl(texture_ != nullptr, "make a texture");
-    SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(get(), access == SDL_TEXTUREACCESS_TARGET ? SDL_ScaleModeNearest
+                                                                      : SDL_ScaleModeLinear);
 }
 
 Texture Texture::upload(SDL_Renderer& gpu, const SDL_Surface& pixels) {

@@ -29,15 +29,15 @@ SDL_BlendMode blendOver();
 /// Multiplies what is there by the alpha that is drawn.
 SDL_BlendMode blendMask();
 
-/// Pixels on the GPU, filtered linearly. Empty by default.
+/// Pixels on the GPU. Empty by default.
 class Texture {
 public:
     static constexpr int kBytesPerPixel = 4;
 
     Texture() = default;
-    /// `pixels` are `SDL_PIXELFORMAT_RGBA32`.
+    /// Filtered linearly. `pixels` are `SDL_PIXELFORMAT_RGBA32`.
     static Texture upload(SDL_Renderer& gpu, const SDL_Surface& pixels);
-    /// One that can be drawn into.
+    /// One that is drawn into, and then copied pixel for pixel.
     static Texture target(SDL_Renderer& gpu, int width, int height);
 
     SDL_Texture* get() const { return texture_.get(); }

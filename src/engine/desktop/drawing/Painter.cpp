@@ -40,18 +40,28 @@ void Painter::paint(std::span<const DrawRequest> requests, const Viewport& viewp
     texts_.beginFrame(viewport.pixelsPerUnit);
     stencils_.beginFrame(viewport.window, viewport.area);
 
-    const auto backdrop = findBackdrop(requests, viewport.window);
-    if (!backdrop || !coversWindow(viewport.area, viewport.window)) {
-        clear();
-    }
-    for (const DrawRequest& request : requests.subspan(backdrop.value_or(0))) {
+    for (const DrawRequest& request : requests.subspan(paintBackground(requests, viewport))) {
         std::visit([this](const auto& specific) { paint(specific); }, request);
     }
     batch_.flush();
 }
 
 std::size_t Painter::textureBytes() const {
-    return pictures_.bytes() + masks_.bytes() + texts_.bytes() + stencils_.bytes();
+    return pictures_.bytes() + masks_.bytes() + texts_.bytes() + stencils_.bytes() +
+           backdrop_.bytes();
+}
+
+std::size_t Painter::paintBackground(std::span<const DrawRequest> requests,
+                                     const Viewport& viewport) {
+    const auto index = findBackdrop(requests, viewport.window);
+    if (!index || !coversWindow(viewport.area, viewport.window)) {
+        backdrop_.release();
+        clear();
+        return index.value_or(0);
+    }
+    const auto& backdrop = std::get<PictureRequest>(requests[*index]);
+    backdrop_.show(backdrop, viewport.window, [&] { paint(backdrop); });
+    return *index + 1;
 }
 
 std::optional<std::size_t> Painter::findBackdrop(std::span<const DrawRequest> requests,

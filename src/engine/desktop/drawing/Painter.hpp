@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/desktop/drawing/BackdropCache.hpp"
 #include "engine/desktop/drawing/Batch.hpp"
 #include "engine/desktop/drawing/Gpu.hpp"
 #include "engine/desktop/drawing/PictureTextures.hpp"
@@ -37,6 +38,8 @@ public:
     }
 
 private:
+    /// Gives every pixel of the window a colour, and tells how many requests that has dealt with.
+    std::size_t paintBackground(std::span<const DrawRequest> requests, const Viewport& viewport);
     /// The last request that hides all of the window, and with it all requests before.
     std::optional<std::size_t> findBackdrop(std::span<const DrawRequest> requests,
                                             SDL_Point window);
@@ -52,6 +55,7 @@ private:
     SDL_Renderer& gpu_;
     Transform toPixels_;
     Batch batch_{gpu_};
+    BackdropCache backdrop_{gpu_, batch_};
     Stencils stencils_{gpu_, batch_};
     PictureTextures pictures_{gpu_, PictureTextures::Use::Colors};
     PictureTextures masks_{gpu_, PictureTextures::Use::Mask};
