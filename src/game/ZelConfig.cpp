@@ -34,6 +34,21 @@ zel::ZelCredits::Config initialCredits() {
     return credits;
 }
 
+zel::ZelProducts::Config productTable() {
+    zel::ZelProducts::Config table;
+    const auto add = [&table](std::string_view product, std::string_view credit,
+                              zel::Balance quantity, zel::Balance coins) {
+        table[std::string(product)] = {
+            .purchaseCredits = {{std::string(credit), quantity}},
+            .chargeCredits = std::vector<zel::CreditAmount>{{std::string(kCreditCoins), coins}}};
+    };
+    add(kProductExtraLives, kCreditExtraLife, 2, 1000);
+    add(kProductRudor, kCreditRudor, 1000, 600);
+    add(kProductNuboBat, kCreditNuboBat, 1000, 2000);
+    add(kProductNuboBuoy, kCreditNuboBuoy, 1000, 400);
+    return table;
+}
+
 zel::ZelAudio::Config soundTable() {
     zel::ZelAudio::Config table;
     const auto add = [&table](std::string_view title, std::string_view file, std::string_view group,
@@ -74,6 +89,9 @@ zel::LibraryConfig zelConfig(const engine::Deployment& deployment) {
     config.configZelSettingsFile = defaultSettings();
     config.configZelCredits = initialCredits();
     config.configZelAudio = soundTable();
+    config.configZelProducts = productTable();
+    config.configZelAnalytics = {.iOS = deployment.value("analytics.iOS"),
+                                 .android = deployment.value("analytics.android")};
     addOnlineTables(config, deployment);
     return config;
 }

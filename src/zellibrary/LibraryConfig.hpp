@@ -4,15 +4,19 @@
 #include "zellibrary/core/ZelRequire.hpp"
 #include "zellibrary/media/ZelAudio.hpp"
 #include "zellibrary/media/ZelUtil.hpp"
+#include "zellibrary/online/ZelAnalytics.hpp"
 #include "zellibrary/online/ZelFB.hpp"
 #include "zellibrary/online/ZelGameNetwork.hpp"
 #include "zellibrary/online/ZelLocalNotifications.hpp"
 #include "zellibrary/online/ZelPush.hpp"
 #include "zellibrary/online/ZelRating.hpp"
 #include "zellibrary/online/ZelRegister.hpp"
+#include "zellibrary/shop/ZelProducts.hpp"
+#include "zellibrary/shop/ZelRemoteIAP.hpp"
 #include "zellibrary/storage/ZelCredits.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
 #include "zellibrary/storage/ZelVersion.hpp"
+#include "zellibrary/ui/text/BitmapFonts.hpp"
 
 #include <optional>
 
@@ -29,6 +33,11 @@ struct LibraryConfig {
     std::optional<ZelSettingsFile::Config> configZelSettingsFile;
     std::optional<ZelCredits::Config> configZelCredits;
     std::optional<ZelAudio::Config> configZelAudio;
+    BitmapFonts configBitmapFont;
+
+    ZelAnalytics::Config configZelAnalytics;
+    std::optional<ZelProducts::Config> configZelProducts;
+    std::optional<ZelRemoteIAP::Config> configZelRemoteIAP;
 
     std::optional<ZelRating::Config> configZelRating;
     std::optional<ZelRegister::Config> configZelRegister;

@@ -8,12 +8,15 @@
 #include "zellibrary/core/ZelLogger.hpp"
 #include "zellibrary/core/ZelNotification.hpp"
 #include "zellibrary/old/ButtonKit.hpp"
+#include "zellibrary/shop/ZelShop.hpp"
 #include "zellibrary/storage/ZelDB.hpp"
 #include "zellibrary/storage/ZelTableToFile.hpp"
 #include "zellibrary/time/ZelTimer.hpp"
 #include "zellibrary/time/ZelTransitionImproved.hpp"
 #include "zellibrary/ui/UiContext.hpp"
 #include "zellibrary/ui/ZelDebug.hpp"
+#include "zellibrary/ui/ZelLoadingScreen.hpp"
+#include "zellibrary/ui/ZelUI.hpp"
 
 #include <fmt/format.h>
 
@@ -66,6 +69,9 @@ struct ZelLibrary::Modules {
     ZelUtil art{engine.display(), loader, config.art};
     ZelScreenDimensions screen{engine.display().screen()};
     Platform platform{engine.device().info()};
+    BootStep analyticsStarted{[this] {
+        ZelAnalytics::start(engine.analytics(), config.store, config.configZelAnalytics);
+    }};
 
     // These do nothing until they are called, and come early because every widget needs them.
     ZelPausableTimer pausableTimers{engine.timers(), engine.clock()};
@@ -74,9 +80,11 @@ struct ZelLibrary::Modules {
     ZelTransitionImproved tweens{engine.events(), engine.clock(), engine.console()};
     UiContext ui{engine.display(), engine.events(), engine.clock(), engine.console(),
                  engine.random(),  screen,          platform,       art,
-                 timers,           transitions,     tweens};
+                 timers,           transitions,     tweens,         config.configBitmapFont};
 
+    ZelLoadingScreen loadingScreen{ui, engine.scenes()};
     std::shared_ptr<ButtonKit> buttonKit = loadButtonKit(loader, engine.events());
+    ZelUI uiFactories{ui};
 
     ZelTableToFile tableFiles{engine.files(), engine.console()};
     ZelSettingsFile settings{tableFiles, engine.events(), engine.console(),
@@ -96,7 +104,10 @@ struct ZelLibrary::Modules {
                              config.configZelRegister};
     BootStep registered{[this] { registration.registerInstallation(); }};
 
+    ZelProducts products{credits, config.configZelProducts};
+    ZelRemoteIAP remoteProducts{engine.http(), products, config.configZelRemoteIAP};
     ZelNotification notifications;
+    ZelShop shop{credits, notifications, engine.dialogs(), engine.analytics()};
 
     ZelDebug debug{ui};
 
@@ -121,7 +132,9 @@ ZelTimer& ZelLibrary::timers() { return modules_->timers; }
 ZelTransition& ZelLibrary::transitions() { return modules_->transitions; }
 ZelTransitionImproved& ZelLibrary::tweens() { return modules_->tweens; }
 UiContext& ZelLibrary::ui() { return modules_->ui; }
+ZelLoadingScreen& ZelLibrary::loadingScreen() { return modules_->loadingScreen; }
 ButtonKit& ZelLibrary::buttonKit() { return *modules_->buttonKit; }
+ZelUI& ZelLibrary::uiFactories() { return modules_->uiFactories; }
 ZelTableToFile& ZelLibrary::tableFiles() { return modules_->tableFiles; }
 ZelSettingsFile& ZelLibrary::settings() { return modules_->settings; }
 ZelLogger& ZelLibrary::logger() { return modules_->logger; }
@@ -131,6 +144,8 @@ ZelAudio& ZelLibrary::audio() { return modules_->audio; }
 ZelPush& ZelLibrary::push() { return modules_->push; }
 ZelRegister& ZelLibrary::registration() { return modules_->registration; }
 ZelNotification& ZelLibrary::notifications() { return modules_->notifications; }
+ZelProducts& ZelLibrary::products() { return modules_->products; }
+ZelShop& ZelLibrary::shop() { return modules_->shop; }
 ZelDebug& ZelLibrary::debug() { return modules_->debug; }
 ZelDB& ZelLibrary::db() { return modules_->db; }
 // clang-format on

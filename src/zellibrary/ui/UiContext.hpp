@@ -2,6 +2,7 @@
 
 #include "zellibrary/media/ZelDevices.hpp"
 #include "zellibrary/media/ZelScreenDimensions.hpp"
+#include "zellibrary/ui/text/BitmapFonts.hpp"
 
 namespace engine {
 class Clock;
@@ -31,6 +32,7 @@ struct UiContext {
     ZelTimer& timers;
     ZelTransition& transitions;
     ZelTransitionImproved& tweens;
+    const BitmapFonts& bitmapFonts;
 };
 
 } // namespace zel
