@@ -1,6 +1,7 @@
 #include "game/ZelConfig.hpp"
 
 #include "engine/core/Deployment.hpp"
+#include "game/AdsConfig.hpp"
 #include "game/Constants.hpp"
 #include "game/OnlineConfig.hpp"
 #include "game/config.hpp"
@@ -92,6 +93,7 @@ zel::LibraryConfig zelConfig(const engine::Deployment& deployment) {
     config.configZelProducts = productTable();
     config.configZelAnalytics = {.iOS = deployment.value("analytics.iOS"),
                                  .android = deployment.value("analytics.android")};
+    addAdTables(config, deployment);
     addOnlineTables(config, deployment);
     return config;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zellibrary/ads/ZelAds/ZelAds.hpp"
+#include "zellibrary/ads/ZelMoreGames.hpp"
 #include "zellibrary/core/BaseConfig.hpp"
 #include "zellibrary/core/ZelRequire.hpp"
 #include "zellibrary/media/ZelAudio.hpp"
@@ -38,6 +40,9 @@ struct LibraryConfig {
     ZelAnalytics::Config configZelAnalytics;
     std::optional<ZelProducts::Config> configZelProducts;
     std::optional<ZelRemoteIAP::Config> configZelRemoteIAP;
+
+    std::optional<ZelAds::Config> configZelAds;
+    ZelMoreGames::Config configZelMoreGames;
 
     std::optional<ZelRating::Config> configZelRating;
     std::optional<ZelRegister::Config> configZelRegister;

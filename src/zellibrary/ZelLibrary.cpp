@@ -5,6 +5,8 @@
 #include "engine/display/Display.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "zellibrary/LibraryConfig.hpp"
+#include "zellibrary/ads/ZelAdsOverlay.hpp"
+#include "zellibrary/ads/common/AdContext.hpp"
 #include "zellibrary/core/ZelLogger.hpp"
 #include "zellibrary/core/ZelNotification.hpp"
 #include "zellibrary/old/ButtonKit.hpp"
@@ -95,6 +97,18 @@ struct ZelLibrary::Modules {
                      config.configZelRating};
 
     ZelCredits credits{tableFiles, engine.events(), engine.console(), config.configZelCredits};
+    AdContext adContext{ui,
+                        engine.http(),
+                        engine.webPopup(),
+                        engine.device(),
+                        engine.dialogs(),
+                        engine.files(),
+                        loader,
+                        config.configZel};
+    ZelAds ads{adContext, credits, config.store, config.configZelAds};
+    ZelMoreGames moreGames{adContext, ads, config.store, config.configZelMoreGames};
+    BootStep adsOverlayDefined{
+        [this] { ZelAdsOverlay::define(adContext, ads, *buttonKit, engine.scenes()); }};
 
     ZelAudio audio{engine.audio(), settings, engine.console(), config.configZelAudio,
                    platform.ios&& engine.device().info().isOtherAudioPlaying};
@@ -140,6 +154,9 @@ ZelSettingsFile& ZelLibrary::settings() { return modules_->settings; }
 ZelLogger& ZelLibrary::logger() { return modules_->logger; }
 ZelRating& ZelLibrary::rating() { return modules_->rating; }
 ZelCredits& ZelLibrary::credits() { return modules_->credits; }
+AdContext& ZelLibrary::adContext() { return modules_->adContext; }
+ZelAds& ZelLibrary::ads() { return modules_->ads; }
+ZelMoreGames& ZelLibrary::moreGames() { return modules_->moreGames; }
 ZelAudio& ZelLibrary::audio() { return modules_->audio; }
 ZelPush& ZelLibrary::push() { return modules_->push; }
 ZelRegister& ZelLibrary::registration() { return modules_->registration; }

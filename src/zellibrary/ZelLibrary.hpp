@@ -9,6 +9,7 @@ class Engine;
 namespace zel {
 
 class ButtonKit;
+class ZelAds;
 class ZelAudio;
 class ZelCredits;
 class ZelDB;
@@ -16,6 +17,7 @@ class ZelDebug;
 class ZelGameNetwork;
 class ZelLoadingScreen;
 class ZelLogger;
+class ZelMoreGames;
 class ZelNotification;
 class ZelPausableTimer;
 class ZelProducts;
@@ -31,6 +33,7 @@ class ZelTransition;
 class ZelTransitionImproved;
 class ZelUI;
 class ZelUtil;
+struct AdContext;
 struct LibraryConfig;
 struct Platform;
 struct UiContext;
@@ -62,6 +65,9 @@ public:
     ZelLogger& logger();
     ZelRating& rating();
     ZelCredits& credits();
+    AdContext& adContext();
+    ZelAds& ads();
+    ZelMoreGames& moreGames();
     ZelAudio& audio();
     ZelPush& push();
     ZelRegister& registration();

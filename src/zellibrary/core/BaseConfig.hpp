@@ -13,6 +13,8 @@ struct BaseConfig {
     /// Prefix of the names under which the library's own modules are registered.
     std::string libPath = "zellibrary.";
     std::string libAssetsFolder = "zellibrary/ZelAssets/";
+    /// Where the ads overlay finds its close button, in place of the library's own.
+    std::optional<std::string> assetsFolder;
 };
 
 /// The store that a build is made for. Exactly one flag should be set.

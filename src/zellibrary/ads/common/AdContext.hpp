@@ -1,0 +1,30 @@
+#pragma once
+
+#include "zellibrary/core/BaseConfig.hpp"
+#include "zellibrary/ui/UiContext.hpp"
+
+namespace engine {
+class Device;
+class Dialogs;
+class Files;
+class HttpClient;
+class WebPopup;
+} // namespace engine
+
+namespace zel {
+
+class ZelRequire;
+
+/// The services that the ad modules share. The library owns the one instance.
+struct AdContext {
+    UiContext& ui;
+    engine::HttpClient& http;
+    engine::WebPopup& popup;
+    engine::Device& device;
+    engine::Dialogs& dialogs;
+    const engine::Files& files;
+    ZelRequire& loader;
+    const BaseConfig& configZel;
+};
+
+} // namespace zel
