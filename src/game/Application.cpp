@@ -1,10 +1,29 @@
 #include "game/Application.hpp"
 
 #include "engine/scene/SceneManager.hpp"
+#include "game/Screens/ScreenCharacterSelection/ScreenCharacterSelection.hpp"
+#include "game/Screens/ScreenGameOver/ScreenGameOver.hpp"
+#include "game/Screens/ScreenHome/ScreenHome.hpp"
+#include "game/Screens/ScreenSettings/ScreenSettings.hpp"
+#include "game/Screens/ScreenShop/ScreenShop.hpp"
 #include "game/ZelConfig.hpp"
 #include "game/config.hpp"
+#include "zellibrary/ui/ZelLoadingScreen.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace game {
+namespace {
+
+template <class Scene>
+void defineScene(const Services& services, std::string_view name) {
+    services.engine.modules().define(std::string(name),
+                                     [&services] { return std::make_shared<Scene>(services); });
+}
+
+} // namespace
 
 NuboGetaway::NuboGetaway(engine::Engine& engine)
     : library_(engine, zelConfig(engine.deployment())),
@@ -14,7 +33,10 @@ NuboGetaway::NuboGetaway(engine::Engine& engine)
       localNotifications_(engine.localNotifications(), engine.clock(), library_.settings(),
                           library_.config().configZelLocalNotifications),
       reminders_(localNotifications_, engine.events(), engine.clock(), engine.console()),
-      sprites_(library_.art()), style_(library_.ui(), library_.buttonKit(), sprites_.coins), world_(library_, engine.physics(), sprites_), services_{engine, library_, social_, captureBackKey_, sprites_, style_, world_} {
+      sprites_(library_.art()), style_(library_.ui(), library_.buttonKit(), sprites_.coins),
+      world_(library_, engine.physics(), sprites_), services_{engine,          library_, social_,
+                                                              captureBackKey_, sprites_, style_,
+                                                              world_} {
     engine.device().setStatusBarVisible(false);
     engine.device().setIdleTimerEnabled(false);
 
@@ -22,7 +44,17 @@ NuboGetaway::NuboGetaway(engine::Engine& engine)
     engine.scenes().setPurgeOnSceneChange(true);
 }
 
-void NuboGetaway::defineScenes() {}
+void NuboGetaway::onLaunch() {
+    library_.loadingScreen().gotoSceneWithLoading(homeSceneName);
+}
+
+void NuboGetaway::defineScenes() {
+    defineScene<ScreenHome>(services_, homeSceneName);
+    defineScene<ScreenSettings>(services_, settingsSceneName);
+    defineScene<ScreenShop>(services_, shopSceneName);
+    defineScene<ScreenCharacterSelection>(services_, characterSelectionSceneName);
+    defineScene<ScreenGameOver>(services_, gameOverSceneName);
+}
 
 engine::ApplicationInfo application() {
     return {

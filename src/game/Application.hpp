@@ -17,6 +17,8 @@ class NuboGetaway : public engine::Application {
 public:
     explicit NuboGetaway(engine::Engine& engine);
 
+    void onLaunch() override;
+
     const Services& services() const { return services_; }
 
 private:
