@@ -25,6 +25,9 @@ struct SystemEvent {
     bool isStartOrResume() const {
         return type == Type::ApplicationStart || type == Type::ApplicationResume;
     }
+    bool isSuspendOrExit() const {
+        return type == Type::ApplicationSuspend || type == Type::ApplicationExit;
+    }
 };
 
 inline constexpr std::string_view kBackKey = "back";

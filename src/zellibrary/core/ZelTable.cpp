@@ -34,6 +34,14 @@ Json& insertDefaultKeys(Json& params, const Json& defaults, bool overwrite) {
     return params;
 }
 
+Json& makeObject(Json& value) {
+    return value.is_object() ? value : value = Json::object();
+}
+
+Json& makeArray(Json& value) {
+    return value.is_array() ? value : value = Json::array();
+}
+
 Json copy(const Json& source) {
     return source;
 }

@@ -21,6 +21,10 @@ using engine::Json;
 /// the defaults win. A null `params` becomes an object first.
 Json& insertDefaultKeys(Json& params, const Json& defaults, bool overwrite = false);
 
+/// Both return `value`, after replacing one of any other type by an empty table.
+Json& makeObject(Json& value);
+Json& makeArray(Json& value);
+
 /// A deep copy.
 Json copy(const Json& source);
 

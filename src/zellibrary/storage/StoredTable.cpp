@@ -12,8 +12,7 @@ StoredTable::StoredTable(ZelTableToFile& tableFiles, engine::EventChannel& event
       table_(tableFiles.read(fileName_, engine::Directory::Documents, ZelTableToFile::Shape::Object)
                  .value_or(nlohmann::json::object())) {
     saver_ = events.listen<engine::SystemEvent>([this](const engine::SystemEvent& event) {
-        using Type = engine::SystemEvent::Type;
-        if (event.type == Type::ApplicationSuspend || event.type == Type::ApplicationExit) {
+        if (event.isSuspendOrExit()) {
             save();
         }
     });

@@ -33,6 +33,10 @@ void ZelSettingsFile::init() {
     save();
 }
 
+engine::Json& ZelSettingsFile::record(std::string_view key) {
+    return table::makeObject(get()[std::string(key)]);
+}
+
 const engine::Json& ZelSettingsFile::read(std::string_view key) const {
     return engine::member(stored_.table(), key);
 }

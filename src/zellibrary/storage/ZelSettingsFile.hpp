@@ -31,6 +31,8 @@ public:
 
     /// The live table: what a caller changes in it is written by the next save.
     engine::Json& get() { return stored_.table(); }
+    /// The live object under `key`, which takes the place of a value of any other type.
+    engine::Json& record(std::string_view key);
     /// Null for a key that is not stored.
     const engine::Json& read(std::string_view key) const;
     /// Null removes the key. `Later` is the next save, suspend or exit.

@@ -15,6 +15,12 @@ bool isMissing(const std::filesystem::path& path) {
     return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
+bool hasShape(const engine::Json& table, ZelTableToFile::Shape shape) {
+    using Shape = ZelTableToFile::Shape;
+    return (table.is_object() && shape != Shape::Array) ||
+           (table.is_array() && shape != Shape::Object);
+}
+
 } // namespace
 
 bool ZelTableToFile::write(const engine::Json& table, std::string_view fileName,
@@ -40,7 +46,7 @@ std::optional<engine::Json> ZelTableToFile::read(std::string_view fileName,
         return std::nullopt;
     }
     auto table = engine::parseJson(engine::readFile(path).value_or(""));
-    if (table && (shape == Shape::Object ? table->is_object() : table->is_structured())) {
+    if (table && hasShape(*table, shape)) {
         return table;
     }
     if (!setAside(path)) {

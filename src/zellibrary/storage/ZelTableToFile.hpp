@@ -18,7 +18,7 @@ namespace zel {
 /// be understood is moved aside, never overwritten.
 class ZelTableToFile {
 public:
-    enum class Shape { ObjectOrArray, Object };
+    enum class Shape { ObjectOrArray, Object, Array };
 
     static constexpr std::string_view kDefaultFile = "data.txt";
 
