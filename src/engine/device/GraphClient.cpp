@@ -77,16 +77,18 @@ void GraphClient::showDialog(const std::string& /*action*/, const Parameters& /*
 }
 
 SocialEvent GraphClient::toEvent(const HttpResponse& response) const {
-    if (response.succeeded()) {
-        return {Type::GraphAnswer, response.body};
-    }
     if (response.isError) {
         return {Type::Error, response.error};
     }
     const Json body = parseJson(response.body).value_or(Json());
-    const auto message = asString(member(member(body, "error"), "message"));
-    // A server that rejects a token may quote it, and this text ends up on screen.
-    if (message && message->find(token_) == std::string::npos) {
+    const Json& error = member(body, "error");
+    const auto message = asString(error.is_object() ? member(error, "message") : error);
+    // A server that rejects a token may quote it, and an error's text ends up on screen.
+    const bool quotesToken = message && message->find(token_) != std::string::npos;
+    if (response.succeeded() && !quotesToken) {
+        return {Type::GraphAnswer, response.body};
+    }
+    if (message && !quotesToken) {
         return {Type::Error, *message};
     }
     return {Type::Error, fmt::format("The request was refused (status {}).", response.status)};
