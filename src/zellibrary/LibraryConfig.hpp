@@ -10,6 +10,7 @@
 #include "zellibrary/online/ZelFB.hpp"
 #include "zellibrary/online/ZelGameNetwork.hpp"
 #include "zellibrary/online/ZelLocalNotifications.hpp"
+#include "zellibrary/online/ZelPromo.hpp"
 #include "zellibrary/online/ZelPush.hpp"
 #include "zellibrary/online/ZelRating.hpp"
 #include "zellibrary/online/ZelRegister.hpp"
@@ -47,6 +48,7 @@ struct LibraryConfig {
     std::optional<ZelRating::Config> configZelRating;
     std::optional<ZelRegister::Config> configZelRegister;
     std::optional<ZelGameNetwork::Config> configZelGameNetwork;
+    std::optional<ZelPromo::Config> configZelPromo;
     ZelPush::Config configZelPush;
     ZelFB::Config configZelFB;
     ZelLocalNotifications::Config configZelLocalNotifications;

@@ -126,6 +126,8 @@ struct ZelLibrary::Modules {
     ZelDebug debug{ui};
 
     ZelDB db{engine.files(), engine.console()};
+    ZelPromo promo{{engine.events(), engine.http(), engine.dialogs(), db, products, shop},
+                   config.configZelPromo};
 
     std::optional<ZelGameNetwork> gameNetwork;
 };
@@ -165,6 +167,7 @@ ZelProducts& ZelLibrary::products() { return modules_->products; }
 ZelShop& ZelLibrary::shop() { return modules_->shop; }
 ZelDebug& ZelLibrary::debug() { return modules_->debug; }
 ZelDB& ZelLibrary::db() { return modules_->db; }
+ZelPromo& ZelLibrary::promo() { return modules_->promo; }
 // clang-format on
 
 ZelGameNetwork& ZelLibrary::gameNetwork() {

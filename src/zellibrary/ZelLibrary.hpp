@@ -21,6 +21,7 @@ class ZelMoreGames;
 class ZelNotification;
 class ZelPausableTimer;
 class ZelProducts;
+class ZelPromo;
 class ZelPush;
 class ZelRating;
 class ZelRegister;
@@ -76,6 +77,7 @@ public:
     ZelShop& shop();
     ZelDebug& debug();
     ZelDB& db();
+    ZelPromo& promo();
     /// No part of the boot: the first call builds it, which on iOS logs the player in.
     ZelGameNetwork& gameNetwork();
 

@@ -31,7 +31,8 @@ void evaluateEntry(Conditions& conditions, std::string_view event, const Conditi
 }
 
 bool areMet(const Conditions& conditions) {
-    return std::ranges::all_of(conditions, [](const auto& entry) { return entry.second.completed; });
+    return std::ranges::all_of(conditions,
+                               [](const auto& entry) { return entry.second.completed; });
 }
 
 void cleanAll(Conditions& conditions) {

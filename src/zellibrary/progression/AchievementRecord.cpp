@@ -18,9 +18,9 @@ using engine::Json;
 using engine::member;
 
 /// In the order of `Condition::Comparison`.
-constexpr std::array<std::string_view, 6> kComparisonNames{
-    "evalEqual",          "evalNotEqual", "evalGreater",
-    "evalGreaterOrEqual", "evalLower",    "evalLowerOrEqual"};
+constexpr std::array<std::string_view, 6> kComparisonNames{"evalEqual",   "evalNotEqual",
+                                                           "evalGreater", "evalGreaterOrEqual",
+                                                           "evalLower",   "evalLowerOrEqual"};
 
 constexpr std::array kOwnFields{"level",     "achievementID",        "facebookURL", "conditions",
                                 "completed", "sequentialConditions", "open"};

@@ -40,7 +40,8 @@ struct AchievementsEvent {
 };
 
 /// Objectives in levels. The game posts what happens, and the few achievements of the current set
-/// make progress from it. Progress is written to a file on suspend and exit; the level is a setting.
+/// make progress from it. Progress is written to a file on suspend and exit; the level is a
+/// setting.
 class ZelAchievementsManager {
 public:
     struct Config {

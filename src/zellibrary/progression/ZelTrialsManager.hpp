@@ -36,7 +36,8 @@ public:
     ZelTrialsManager(ZelCredits& credits, ZelSettingsFile& settings, const engine::Clock& clock,
                      Options options);
 
-    /// Takes new options; the first period of an installation begins here. The constructor calls it.
+    /// Takes new options; the first period of an installation begins here. The constructor calls
+    /// it.
     void init(Options options);
 
     /// Gives all whole periods since the last refill; the next one begins now.

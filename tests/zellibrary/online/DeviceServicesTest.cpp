@@ -231,7 +231,8 @@ TEST_F(BootTest, RegistrationIsTriedAtEachStartUntilItSucceeds) {
     EXPECT_THAT(start(), HasSubstr("WARNING : ZelRegister : register - no url found!"));
 
     config.configZelRegister->android = server.url("/android");
-    EXPECT_EQ(start(), "ERROR : ZelRegister : registerListener - Register network request error!\n");
+    EXPECT_EQ(start(),
+              "ERROR : ZelRegister : registerListener - Register network request error!\n");
     server.on("/android", {});
     EXPECT_EQ(start(), "");
     start();

@@ -145,9 +145,9 @@ TEST_F(AchievementsTest, OnlyTheCurrentSetMakesProgressAndALevelEndsWithItsLastA
 }
 
 TEST_F(AchievementsTest, FlagsAndPersistentProgressOutlastAStartButNotAReset) {
-    table = {{needing({{"coin", sumOf(10, true)}, {"jump", sumOf(10)}}),
-              needing({{"jump", sumOf(1)}})},
-             2};
+    table = {
+        {needing({{"coin", sumOf(10, true)}, {"jump", sumOf(10)}}), needing({{"jump", sumOf(1)}})},
+        2};
     manager().postEvent("coin", 4.0);
     manager().postEvent("jump", 4.0);
     relaunch();

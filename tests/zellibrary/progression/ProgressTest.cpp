@@ -7,6 +7,7 @@
 #include "zellibrary/progression/ZelPlayerLevelManager.hpp"
 #include "zellibrary/progression/ZelScoreNormalizer.hpp"
 #include "zellibrary/progression/ZelTrialsManager.hpp"
+#include "zellibrary/progression/ZelUpgradableItems.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zel {
@@ -67,9 +69,10 @@ TEST_F(HighScoresTest, ANewCategoryStartsWithItsInitialScoresAndNeedsAnOrder) {
 TEST_F(HighScoresTest, RecordsAreOrderedByTheGameAndDamagedOnesNeverReachIt) {
     library().settings().write(kHighScoresSettingsKey, R"({"old": 1,
         "run": {"scores": "x", "highScores": [3, {"time": "x"}, {"time": 20}]}})"_json);
-    auto scores = with({.leaderboard = {{"board", "time"}}, .sort = [](const Json& a, const Json& b) {
-                            return a.at("time").get<int>() < b.at("time").get<int>();
-                        }});
+    auto scores =
+        with({.leaderboard = {{"board", "time"}}, .sort = [](const Json& a, const Json& b) {
+                  return a.at("time").get<int>() < b.at("time").get<int>();
+              }});
     scores.addScoreToCategory("run", {{"time", 12}, {"hero", "nubo"}});
     EXPECT_EQ(library().settings().read(kHighScoresSettingsKey), R"({"old": 1, "run": {
         "scores": [{"time": 12, "hero": "nubo"}],
@@ -256,6 +259,29 @@ TEST_F(TrialsTest, AClockThatJumpsByYearsOrADamagedRecordCostsNoTime) {
     EXPECT_EQ(updates, 3);
     after(years(50), own);
     EXPECT_EQ(updates, 3 + ZelTrialsManager::kMaxOwnUpdates);
+}
+
+using UpgradableItemsTest = test::LibraryTest;
+
+TEST_F(UpgradableItemsTest, TheHighestOwnedLevelIsCurrent) {
+    config.configZelProducts = {{"second", {.purchaseCredits = {{"two", 1}}}},
+                                {"fourth", {.purchaseCredits = {{"four", 1}}}},
+                                {"fifth", {.purchaseCredits = {{"four", 1}}, .consumable = true}}};
+    ZelUpgradableItems::Config table;
+    table.items["bow"].levels = {
+        {"first"}, {"second"}, {"third"}, {"fourth", {{"power", 9}}}, {"fifth"}};
+    const ZelUpgradableItems items(library().products(), table);
+    EXPECT_THAT(items.getCurrentLevelForItem("bow"), FieldsAre(1, 5));
+
+    library().credits().setCredits("two", 1);
+    library().credits().setCredits("four", 1);
+    const auto bow = items.getItem("bow");
+    EXPECT_THAT(std::tie(bow.name, bow.currentLevel, bow.maxLevel), FieldsAre("bow", 4, 5));
+    EXPECT_EQ(bow.details["power"], 9);
+    EXPECT_FALSE(items.getItemLevel("bow", 6) || items.getItemLevel("axe", 1));
+    EXPECT_THAT([&] { ZelUpgradableItems(library().products(), {}).getItem("bow"); },
+                throwsError("ERROR : ZelUpgradableItems : getItem - configZelUpgradableItems not "
+                            "found!"));
 }
 
 } // namespace
