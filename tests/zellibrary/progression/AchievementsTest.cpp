@@ -106,6 +106,9 @@ protected:
     }
 
     std::filesystem::path file() const { return documentPath(ZelAchievementsManager::kFileName); }
+    void plant(std::string_view content) const {
+        ASSERT_TRUE(engine::replaceFile(file(), content));
+    }
 
     std::optional<ZelAchievementsManager::Config> table;
     std::vector<std::string> events; ///< "levelup", or how many were completed.
@@ -171,7 +174,7 @@ TEST_F(AchievementsTest, FlagsAndPersistentProgressOutlastAStartButNotAReset) {
 
 TEST_F(AchievementsTest, ADamagedFileIsReadPieceByPieceAndWhatIsNotUnderstoodStays) {
     table = {{needing({{"coin", sumOf(10, true)}}), needing({{"jump", sumOf(1)}})}, 2};
-    engine::replaceFile(file(), R"([
+    plant(R"([
         {"level": "x", "sequentialConditions": 5, "note": 1, "conditions":
             {"junk": [], "coin": {"accumulatedValue": 7, "evalFunc": "evalOdd", "value": []}}},
         null, "stray", {"level": 4, "completed": true}])");
@@ -190,7 +193,7 @@ TEST_F(AchievementsTest, ADamagedFileIsReadPieceByPieceAndWhatIsNotUnderstoodSta
     EXPECT_EQ(saved[2], "stray");
 
     relaunch();
-    engine::replaceFile(file(), R"({"no": "list"})");
+    plant(R"({"no": "list"})");
     manager();
     EXPECT_THAT(takeConsole(), HasSubstr("is damaged and was moved to"));
 }
