@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 namespace engine {
@@ -32,6 +33,9 @@ void chooseVideoDrivers() {
 
 Window::VideoSystem::VideoSystem() {
     chooseVideoDrivers();
+    // Xlib's own handler ends the process on the spot, as when an OpenGL driver is broken. Without
+    // it the call that failed reports back, and we can say what is wrong.
+    XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
