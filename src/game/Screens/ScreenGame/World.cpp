@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.hpp"
 #include "game/Constants.hpp"
 #include "zellibrary/ZelLibrary.hpp"
+#include "zellibrary/ads/ZelAds/ZelAds.hpp"
 #include "zellibrary/core/ZelRequire.hpp"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kUnitsPerMetre = 45;
 constexpr engine::Vec2 kGravity{0, 20};
+constexpr double kBannerLift = 34;
 /// The outlines are traced on art of four times the base size.
 constexpr double kShapeScale = 0.25;
 
@@ -22,14 +24,18 @@ zel::ShapeSet loadShapes(zel::ZelRequire& loader, std::string_view name) {
 
 World::World(zel::ZelLibrary& library, engine::Physics& physicsWorld,
              const Sprites& spriteFactories)
-    : ui(library.ui()), audio(library.audio()), physics(physicsWorld), sprites(spriteFactories),
-      gameShapes(loadShapes(library.loader(), "Game-shapes")),
+    : ui(library.ui()), audio(library.audio()), ads(library.ads()), physics(physicsWorld),
+      sprites(spriteFactories), gameShapes(loadShapes(library.loader(), "Game-shapes")),
       enemyShapes(loadShapes(library.loader(), "Enemy-shapes")) {}
 
 void World::start() const {
     physics.setScale(kUnitsPerMetre);
     physics.setGravity(kGravity);
     physics.start();
+}
+
+double World::bannerLift() const {
+    return ads.hasNoAdsCredits() ? 0 : kBannerLift;
 }
 
 } // namespace game
