@@ -1,0 +1,215 @@
+#include "RunTest.hpp"
+#include "engine/display/Rect.hpp"
+#include "game/Screens/ScreenGame/BossEvents.hpp"
+#include "game/Screens/ScreenGame/Course.hpp"
+#include "game/Screens/ScreenGame/FrameCallbacks.hpp"
+#include "game/Screens/ScreenGame/GameConfiguration.hpp"
+#include "player/Player.hpp"
+
+
+#include <set>
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Le;
+
+/// Queues a marker 20 wide every 100 units.
+class MarkerStage : public GameStage {
+public:
+    MarkerStage(engine::Group& group, const zel::ZelScreenDimensions& screen)
+        : GameStage(group, screen) {}
+
+private:
+    void addItemParamsToBuffer() override {
+        const auto box = engine::Bounds::fromCenter({nextX_, 0}, {20, 20});
+        addParamsToBuffer({.triggerX = nextX_, .newItem = [this, box]() -> engine::DisplayObject& {
+                               return group().add<engine::Rect>(box);
+                           }});
+        nextX_ += 100;
+    }
+
+    double nextX_ = 0;
+};
+
+class CourseTest : public RunTest {
+protected:
+    CourseTest() { isCourseLive = true; }
+
+    void play(player::Player& player, int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            player.play(engine());
+            runFrames();
+        }
+    }
+};
+
+TEST_F(CourseTest, AStageBuildsOnTheWindowsEdgesAndRemovesWhatHasPassed) {
+    auto& camera = stage().add<engine::Group>();
+    auto& layer = camera.add<engine::Group>();
+    MarkerStage markers(layer, library().screen());
+    markers.setConfiguration({.shouldAddItemOnUpdate = false,
+                              .minimumBufferSize = 4,
+                              .stageOffsetLeft = 0,
+                              .stageOffsetRight = 200});
+    markers.init();
+    EXPECT_EQ(markers.firstItem(), nullptr);
+
+    markers.setConfiguration({.shouldAddItemOnUpdate = true});
+    camera.setX(-400);
+    markers.update();
+    ASSERT_EQ(layer.numChildren(), 3);
+    EXPECT_EQ(markers.lastItem()->x(), 600);
+
+    camera.setX(-409);
+    markers.removeItemOnUpdate(*markers.lastItem());
+    markers.removeItemOnUpdate(*markers.lastItem());
+    markers.update();
+    EXPECT_EQ(layer.numChildren(), 2);
+    camera.setX(-410);
+    markers.update();
+    EXPECT_EQ(markers.firstItem()->x(), 500);
+
+    markers.finish();
+    EXPECT_EQ(layer.numChildren(), 0);
+}
+
+TEST(FrameCallbacksTest, OneThatAsksToStayKeepsItsTurn) {
+    FrameCallbacks callbacks;
+    std::string calls;
+    callbacks.addEnterFrameCallback([&] {
+        callbacks.addEnterFrameCallback([&] { return calls += 'c', false; });
+        return calls += 'a', calls.size() == 1;
+    });
+    callbacks.addEnterFrameCallback([&] { return calls += 'b', false; });
+    for (int frame = 0; frame < 4; ++frame) {
+        callbacks.callEnterFrameCallbacks();
+    }
+    EXPECT_EQ(calls, "abacc");
+}
+
+TEST_F(CourseTest, EachLevelScattersItsOwnKindsOnTheGroundOrFromTheTop) {
+    const GameConfiguration configuration(library().ui());
+    for (const auto& level : configuration.enemyLevelsParams) {
+        int sum = 0;
+        for (const auto& chance : level.probabilities) {
+            sum += chance.freq;
+        }
+        EXPECT_EQ(sum, 100);
+    }
+
+    services().world.start();
+    Course course(services().world, stage(), configuration);
+    double x = 100;
+    const auto kindsMet = [&](int level) {
+        course.setEnemyLevel(level);
+        const double start = x;
+        std::set<std::string> kinds;
+        for (; x < start + 100'000; x += 200) {
+            course.follow(x);
+            course.update();
+            for (const Enemy* enemy : all<Enemy>()) {
+                const engine::Bounds box = enemy->contentBounds();
+                EXPECT_TRUE(box.top == 0 || box.bottom == 320 - 12 - 34) << enemy->id();
+                if (enemy->x() > start + 1000) {
+                    kinds.insert(enemy->id());
+                }
+            }
+            display().destroyRemoved();
+        }
+        return kinds;
+    };
+    EXPECT_THAT(kindsMet(1), ElementsAre("log", "thorn1", "thorn2"));
+    const auto last = ElementsAre("log21", "log221", "log3", "poisonous_plant", "spider", "stone");
+    EXPECT_THAT(kindsMet(11), last);
+    EXPECT_THAT(kindsMet(12), last);
+}
+
+TEST_F(CourseTest, AnItemThatAnObstacleIsBuiltOverIsTakenAway) {
+    startRun();
+    runFrames(2);
+    const engine::Ref<Item> item = *all<Item>().back();
+    plantEnemy(EnemyIdStone, 0).setPosition(item->position());
+    runFrames();
+    EXPECT_FALSE(item);
+}
+
+TEST_F(CourseTest, APlayerGetsPastTheThirdBossWhileEverythingStaysLevel) {
+    startRun();
+    int countdowns = 0;
+    const auto listener = engine().events().listen<BossTimerStarted>([&] { ++countdowns; });
+    player::Player player;
+    std::vector<engine::Engine::Counts> samples;
+    while (countdowns < 3 && lives > 0) {
+        play(player, 30);
+        samples.push_back(engine().counts());
+    }
+    EXPECT_GT(lives, 0);
+    EXPECT_GT(score, 1000);
+
+    using Counts = engine::Engine::Counts;
+    using testing::Field;
+    EXPECT_THAT(samples, Each(AllOf(Field(&Counts::objects, Le(130)), Field(&Counts::bodies, Le(45)),
+                                    Field(&Counts::timers, Le(samples[0].timers + 6)),
+                                    Field(&Counts::transitions, Le(45)),
+                                    Field(&Counts::listeners, Le(samples[0].listeners + 1)))));
+}
+
+TEST_F(CourseTest, TheSameSeedAndTouchesGiveTheSameRun) {
+    const auto trace = [this](std::uint64_t seed) {
+        shutDown();
+        options.seed = seed;
+        startRun();
+        player::Player player;
+        std::vector<double> values;
+        for (int frame = 0; frame < 600; ++frame) {
+            play(player);
+            values.insert(values.end(), {hero().x(), hero().y(), score});
+        }
+        return values;
+    };
+    const auto first = trace(7);
+    EXPECT_EQ(trace(7), first);
+    EXPECT_NE(trace(8), first);
+}
+
+struct ScreenCase {
+    engine::Size pixels;
+    bool hasNoAds;
+};
+
+class EveryScreen : public CourseTest, public testing::WithParamInterface<ScreenCase> {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen,
+                         testing::Values(ScreenCase{{960, 640}, false},
+                                         ScreenCase{{1136, 640}, true},
+                                         ScreenCase{{1024, 768}, false},
+                                         ScreenCase{{1024, 768}, true}));
+
+TEST_P(EveryScreen, TheFloorCarriesTheHeroAndSpansTheScreenFromTheFirstFrame) {
+    options.pixels = GetParam().pixels;
+    library().credits().setCredits(kCreditNoAds, GetParam().hasNoAds ? 1 : 0);
+    isCourseLive = false;
+    startRun();
+    const engine::Bounds screen = library().screen().bounds();
+    for (int frame = 0; frame < 200; ++frame) {
+        run();
+        double covered = screen.left;
+        for (const Floor* tile : all<Floor>()) {
+            const engine::Bounds box = tile->contentBounds();
+            ASSERT_LE(box.left, covered) << "frame " << frame;
+            ASSERT_GE(box.bottom, screen.bottom);
+            covered = std::max(covered, box.right);
+        }
+        ASSERT_GE(covered, screen.right);
+    }
+    const double grass = screen.bottom - 41.5 - (GetParam().hasNoAds ? 0 : 34);
+    EXPECT_NEAR(heroBody().contentBounds().bottom, grass, 2);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,147 @@
+// A frame of a run, without drawing, against a bare Box2D step of the same bodies.
+
+#include "engine/core/Console.hpp"
+#include "engine/desktop/Host.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "game/Application.hpp"
+#include "game/Constants.hpp"
+#include "game/config.hpp"
+#include "player/Player.hpp"
+#include "support/TempDirectory.hpp"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Opens on the game scene instead of the menus.
+struct Runner : engine::Application {
+    explicit Runner(engine::Engine& engine) : game(engine) {}
+
+    game::NuboGetaway game;
+};
+
+/// A run that the automatic player plays, and that starts over before it would end.
+class Run {
+public:
+    Run() {
+        engine_.launch([this](engine::Engine& engine) {
+            auto runner = std::make_unique<Runner>(engine);
+            notifications_ = &runner->game.services().library.notifications();
+            return runner;
+        });
+        lives_ = notifications_->registerObserver(game::livesChangedNotification,
+                                                  [this](int lives) { isOver_ = lives == 0; });
+        engine_.perform([this] { engine_.scenes().gotoScene(game::gameSceneName); });
+    }
+
+    engine::Engine& engine() { return engine_; }
+
+    /// Returns what the frame took, the player's own thinking aside.
+    engine::Seconds playFrame() {
+        if (isOver_) {
+            engine_.perform([this] { notifications_->notify(game::restartNotification); });
+        }
+        player_.play(engine_);
+        const auto start = Clock::now();
+        engine_.step();
+        return Clock::now() - start;
+    }
+
+private:
+    test::TempDirectory directory_;
+    engine::Console console_{std::cerr};
+    engine::Engine engine_{{.display = game::displayConfig(),
+                            .directories = {.resources = engine::executableDirectory(),
+                                            .documents = directory_.path(),
+                                            .temporary = directory_.path()},
+                            .seed = 1},
+                           console_};
+    zel::ZelNotification* notifications_ = nullptr;
+    engine::Subscription lives_;
+    player::Player player_;
+    bool isOver_ = false;
+};
+
+/// The run's bodies of this moment, as boxes and circles in a world with nothing above it.
+class BareWorld {
+public:
+    explicit BareWorld(const engine::Physics& physics) {
+        for (const engine::Body* body : physics.bodies()) {
+            if (body->isActive()) {
+                copy(*body, static_cast<float>(physics.scale()));
+            }
+        }
+        step(); // The first step finds the contacts, which the run's world has long had.
+    }
+
+    engine::Seconds step() {
+        const auto start = Clock::now();
+        world_.Step(1.0F / engine::kFramesPerSecond, 8, 3);
+        return Clock::now() - start;
+    }
+
+private:
+    void copy(const engine::Body& body, float scale) {
+        const auto toMetres = [scale](engine::Vec2 units) {
+            return b2Vec2(static_cast<float>(units.x) / scale, static_cast<float>(units.y) / scale);
+        };
+        const bool isRound = body.object().id() == game::CharacterId || body.object().id() == "boss";
+        const bool isItem = body.type() == engine::BodyType::Dynamic && !isRound;
+        const engine::Bounds bounds = body.contentBounds();
+        const b2Vec2 half = toMetres({bounds.width() / 2, bounds.height() / 2});
+
+        b2BodyDef definition;
+        definition.type = isRound || isItem ? b2_dynamicBody : b2_staticBody;
+        definition.position = toMetres(bounds.center());
+        definition.linearVelocity = toMetres(body.linearVelocity());
+        definition.gravityScale = isItem ? 0 : 1;
+
+        b2CircleShape circle;
+        circle.m_radius = half.x;
+        b2PolygonShape box;
+        box.SetAsBox(half.x, half.y);
+        b2FixtureDef fixture;
+        fixture.shape = isRound ? static_cast<b2Shape*>(&circle) : &box;
+        fixture.density = 2;
+        fixture.friction = 0;
+        fixture.isSensor = isItem;
+        world_.CreateBody(&definition)->CreateFixture(&fixture);
+    }
+
+    b2World world_{{0, 20}};
+};
+
+/// The counter `bareSteps` is the figure to watch: it is to stay below 10.
+void frameOfARun(benchmark::State& state) {
+    // Few enough for the bare bodies to stay awake, as the run's do.
+    constexpr int kFramesPerCopy = 10;
+    Run run;
+    engine::Seconds frames{0};
+    engine::Seconds bare{0};
+    while (state.KeepRunningBatch(kFramesPerCopy)) {
+        engine::Seconds batch{0};
+        for (int frame = 0; frame < kFramesPerCopy; ++frame) {
+            batch += run.playFrame();
+        }
+        state.SetIterationTime(batch.count());
+        frames += batch;
+
+        BareWorld world(run.engine().physics());
+        for (int frame = 0; frame < kFramesPerCopy; ++frame) {
+            bare += world.step();
+        }
+    }
+    state.counters["bareStep"] = {bare.count(), benchmark::Counter::kAvgIterations};
+    state.counters["bareSteps"] = frames / bare;
+}
+BENCHMARK(frameOfARun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
