@@ -2,8 +2,10 @@
 
 #include "engine/scene/SceneManager.hpp"
 #include "game/Screens/ScreenCharacterSelection/ScreenCharacterSelection.hpp"
+#include "game/Screens/ScreenGame/ScreenGame.hpp"
 #include "game/Screens/ScreenGameOver/ScreenGameOver.hpp"
 #include "game/Screens/ScreenHome/ScreenHome.hpp"
+#include "game/Screens/ScreenPause/ScreenPause.hpp"
 #include "game/Screens/ScreenSettings/ScreenSettings.hpp"
 #include "game/Screens/ScreenShop/ScreenShop.hpp"
 #include "game/ZelConfig.hpp"
@@ -53,6 +55,8 @@ void NuboGetaway::defineScenes() {
     defineScene<ScreenSettings>(services_, settingsSceneName);
     defineScene<ScreenShop>(services_, shopSceneName);
     defineScene<ScreenCharacterSelection>(services_, characterSelectionSceneName);
+    defineScene<ScreenGame>(services_, gameSceneName);
+    defineScene<ScreenPause>(services_, pauseSceneName);
     defineScene<ScreenGameOver>(services_, gameOverSceneName);
 }
 

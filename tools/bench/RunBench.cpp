@@ -93,7 +93,8 @@ private:
         const auto toMetres = [scale](engine::Vec2 units) {
             return b2Vec2(static_cast<float>(units.x) / scale, static_cast<float>(units.y) / scale);
         };
-        const bool isRound = body.object().id() == game::CharacterId || body.object().id() == "boss";
+        const bool isRound =
+            body.object().id() == game::CharacterId || body.object().id() == "boss";
         const bool isItem = body.type() == engine::BodyType::Dynamic && !isRound;
         const engine::Bounds bounds = body.contentBounds();
         const b2Vec2 half = toMetres({bounds.width() / 2, bounds.height() / 2});

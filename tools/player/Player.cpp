@@ -74,7 +74,8 @@ bool Player::decide(std::span<const SeenBody> bodies) {
         return false;
     }
     const double speed = hero->velocity.x;
-    const bool isHeavy = std::abs(std::exchange(lastSpeed_, speed) - speed) < 1 && speed < kSlowestRun;
+    const bool isHeavy =
+        std::abs(std::exchange(lastSpeed_, speed) - speed) < 1 && speed < kSlowestRun;
     ++frameOfPlan_;
     if (isOnGround(*hero, bodies) && (!plan_ || frameOfPlan_ > kTakeOff)) {
         // A finger that is still down has to come up before it can press again.

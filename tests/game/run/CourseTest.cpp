@@ -1,11 +1,11 @@
+#include "game/Screens/ScreenGame/Course.hpp"
+
 #include "RunTest.hpp"
 #include "engine/display/Rect.hpp"
 #include "game/Screens/ScreenGame/BossEvents.hpp"
-#include "game/Screens/ScreenGame/Course.hpp"
 #include "game/Screens/ScreenGame/FrameCallbacks.hpp"
 #include "game/Screens/ScreenGame/GameConfiguration.hpp"
 #include "player/Player.hpp"
-
 
 #include <set>
 
@@ -153,10 +153,11 @@ TEST_F(CourseTest, APlayerGetsPastTheThirdBossWhileEverythingStaysLevel) {
 
     using Counts = engine::Engine::Counts;
     using testing::Field;
-    EXPECT_THAT(samples, Each(AllOf(Field(&Counts::objects, Le(130)), Field(&Counts::bodies, Le(45)),
-                                    Field(&Counts::timers, Le(samples[0].timers + 6)),
-                                    Field(&Counts::transitions, Le(45)),
-                                    Field(&Counts::listeners, Le(samples[0].listeners + 1)))));
+    EXPECT_THAT(samples,
+                Each(AllOf(Field(&Counts::objects, Le(130)), Field(&Counts::bodies, Le(45)),
+                           Field(&Counts::timers, Le(samples[0].timers + 6)),
+                           Field(&Counts::transitions, Le(45)),
+                           Field(&Counts::listeners, Le(samples[0].listeners + 1)))));
 }
 
 TEST_F(CourseTest, TheSameSeedAndTouchesGiveTheSameRun) {

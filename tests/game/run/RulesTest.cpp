@@ -130,7 +130,9 @@ TEST_F(HeroTest, ANegativeSpeedIsRefusedWithAWarning) {
 
 class RulesTest : public RunTest {
 protected:
-    std::string hornLooks() { return all<engine::Sprite>(all<ComboHorn>().at(0)).at(0)->sequence(); }
+    std::string hornLooks() {
+        return all<engine::Sprite>(all<ComboHorn>().at(0)).at(0)->sequence();
+    }
 
     std::vector<std::string> heartLooks() {
         std::vector<std::string> looks;
@@ -254,9 +256,9 @@ TEST(ScoreTest, SpeedLevelAndCoinsFollowTheScore) {
         int level;
         int coins;
     };
-    for (const Case& c : {Case{99.9, 201, 1, 0}, Case{249.99, 204, 1, 2}, Case{250, 205, 2, 2},
-                          Case{7499.99, 349, 30, 74}, Case{7500, 350, 31, 75},
-                          Case{20'000, 350, 81, 200}}) {
+    for (const Case& c :
+         {Case{99.9, 201, 1, 0}, Case{249.99, 204, 1, 2}, Case{250, 205, 2, 2},
+          Case{7499.99, 349, 30, 74}, Case{7500, 350, 31, 75}, Case{20'000, 350, 81, 200}}) {
         Score score({}, 100);
         score.updateDistanceTo(c.score * 64);
         EXPECT_EQ(score.speed(), c.speed) << c.score;

@@ -9,6 +9,7 @@
 #include "game/Screens/ScreenGame/Item.hpp"
 #include "game/config.hpp"
 #include "support/EngineTest.hpp"
+#include "zellibrary/media/ZelScreenDimensions.hpp"
 #include "zellibrary/storage/ZelCredits.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
 

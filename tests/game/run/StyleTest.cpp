@@ -16,8 +16,8 @@ protected:
 TEST_F(StyleTest, AToggleShowsAndPressesOnlyTheButtonOfItsState) {
     std::string pressed;
     const auto button = [&](const std::string& id) {
-        return ButtonOptions{
-            .id = id, .onRelease = [&](const auto& event) { pressed += event.target.id(); }};
+        return ButtonOptions{.id = id,
+                             .onRelease = [&](const auto& event) { pressed += event.target.id(); }};
     };
     auto& toggle = style().addToggleButton(
         stage(), {.onButton = button("on "), .offButton = button("off "), .isOn = false, .x = 10});
