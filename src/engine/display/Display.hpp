@@ -55,6 +55,8 @@ public:
 
     /// Until this is switched on, a finger that comes down while another is down is ignored.
     void setMultitouch(bool enabled) { touches_.setMultitouch(enabled); }
+    /// True during the event that begins a touch, and no longer during the one that ends it.
+    bool isTouchDown(TouchId id) const { return touches_.isDown(id); }
 
     /// The objects on the stage and the system layer, at any depth.
     std::size_t objectCount() const;

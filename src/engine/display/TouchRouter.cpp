@@ -91,11 +91,10 @@ void TouchRouter::dispatch(TouchEvent event) {
 }
 
 bool TouchRouter::accept(const TouchEvent& event) {
-    const bool isDown = starts_.contains(event.id);
     if (event.phase != TouchEvent::Phase::Began) {
-        return isDown;
+        return isDown(event.id);
     }
-    if (!isDown && !starts_.empty() && !multitouch_) {
+    if (!isDown(event.id) && !starts_.empty() && !multitouch_) {
         return false;
     }
     starts_[event.id] = event.position;

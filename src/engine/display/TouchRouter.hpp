@@ -19,6 +19,7 @@ public:
     void releaseFocus(const DisplayObject& object);
     void releaseFocus(const DisplayObject& object, TouchId id);
     void setMultitouch(bool enabled) { multitouch_ = enabled; }
+    bool isDown(TouchId id) const { return starts_.contains(id); }
 
     /// The events of a touch whose beginning was not accepted are dropped.
     void dispatch(TouchEvent event);
