@@ -19,6 +19,8 @@
 #include "zellibrary/ui/ZelDebug.hpp"
 #include "zellibrary/ui/ZelLoadingScreen.hpp"
 #include "zellibrary/ui/ZelUI.hpp"
+#include "zellibrary/ui/maps/ZelBigMapScroll.hpp"
+#include "zellibrary/ui/maps/ZelMapScroll.hpp"
 
 #include <fmt/format.h>
 
@@ -129,6 +131,10 @@ struct ZelLibrary::Modules {
     ZelPromo promo{{engine.events(), engine.http(), engine.dialogs(), db, products, shop},
                    config.configZelPromo};
 
+    // No part of the boot: they do nothing until a screen asks for a map.
+    ZelMapScroll mapScroll{ui};
+    ZelBigMapScroll bigMapScroll{ui};
+
     std::optional<ZelGameNetwork> gameNetwork;
 };
 
@@ -167,6 +173,8 @@ ZelProducts& ZelLibrary::products() { return modules_->products; }
 ZelShop& ZelLibrary::shop() { return modules_->shop; }
 ZelDebug& ZelLibrary::debug() { return modules_->debug; }
 ZelDB& ZelLibrary::db() { return modules_->db; }
+ZelMapScroll& ZelLibrary::mapScroll() { return modules_->mapScroll; }
+ZelBigMapScroll& ZelLibrary::bigMapScroll() { return modules_->bigMapScroll; }
 ZelPromo& ZelLibrary::promo() { return modules_->promo; }
 // clang-format on
 

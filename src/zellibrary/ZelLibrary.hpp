@@ -11,12 +11,14 @@ namespace zel {
 class ButtonKit;
 class ZelAds;
 class ZelAudio;
+class ZelBigMapScroll;
 class ZelCredits;
 class ZelDB;
 class ZelDebug;
 class ZelGameNetwork;
 class ZelLoadingScreen;
 class ZelLogger;
+class ZelMapScroll;
 class ZelMoreGames;
 class ZelNotification;
 class ZelPausableTimer;
@@ -77,6 +79,8 @@ public:
     ZelShop& shop();
     ZelDebug& debug();
     ZelDB& db();
+    ZelMapScroll& mapScroll();
+    ZelBigMapScroll& bigMapScroll();
     ZelPromo& promo();
     /// No part of the boot: the first call builds it, which on iOS logs the player in.
     ZelGameNetwork& gameNetwork();
