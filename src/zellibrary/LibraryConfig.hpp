@@ -19,6 +19,7 @@
 #include "zellibrary/storage/ZelCredits.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
 #include "zellibrary/storage/ZelVersion.hpp"
+#include "zellibrary/ui/style/StyleTable.hpp"
 #include "zellibrary/ui/text/BitmapFonts.hpp"
 
 #include <optional>
@@ -37,6 +38,7 @@ struct LibraryConfig {
     std::optional<ZelCredits::Config> configZelCredits;
     std::optional<ZelAudio::Config> configZelAudio;
     BitmapFonts configBitmapFont;
+    StyleTable configZelStyle;
 
     ZelAnalytics::Config configZelAnalytics;
     std::optional<ZelProducts::Config> configZelProducts;

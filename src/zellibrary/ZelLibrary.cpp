@@ -9,6 +9,7 @@
 #include "zellibrary/ads/common/AdContext.hpp"
 #include "zellibrary/core/ZelLogger.hpp"
 #include "zellibrary/core/ZelNotification.hpp"
+#include "zellibrary/input/ZelBackKeyListeners.hpp"
 #include "zellibrary/old/ButtonKit.hpp"
 #include "zellibrary/shop/ZelShop.hpp"
 #include "zellibrary/storage/ZelDB.hpp"
@@ -21,6 +22,7 @@
 #include "zellibrary/ui/ZelUI.hpp"
 #include "zellibrary/ui/maps/ZelBigMapScroll.hpp"
 #include "zellibrary/ui/maps/ZelMapScroll.hpp"
+#include "zellibrary/ui/style/ZelStyle.hpp"
 
 #include <fmt/format.h>
 
@@ -88,6 +90,8 @@ struct ZelLibrary::Modules {
 
     ZelLoadingScreen loadingScreen{ui, engine.scenes()};
     std::shared_ptr<ButtonKit> buttonKit = loadButtonKit(loader, engine.events());
+    // The audio is built later; until an operation is called, the factory only refers to it.
+    ZelStyle style{ui, audio, config.configZelStyle};
     ZelUI uiFactories{ui};
 
     ZelTableToFile tableFiles{engine.files(), engine.console()};
@@ -126,6 +130,7 @@ struct ZelLibrary::Modules {
     ZelShop shop{credits, notifications, engine.dialogs(), engine.analytics()};
 
     ZelDebug debug{ui};
+    ZelBackKeyListeners backKeyListeners{engine.events(), engine.device()};
 
     ZelDB db{engine.files(), engine.console()};
     ZelPromo promo{{engine.events(), engine.http(), engine.dialogs(), db, products, shop},
@@ -157,6 +162,7 @@ UiContext& ZelLibrary::ui() { return modules_->ui; }
 ZelLoadingScreen& ZelLibrary::loadingScreen() { return modules_->loadingScreen; }
 ButtonKit& ZelLibrary::buttonKit() { return *modules_->buttonKit; }
 ZelUI& ZelLibrary::uiFactories() { return modules_->uiFactories; }
+const ZelStyle& ZelLibrary::style() const { return modules_->style; }
 ZelTableToFile& ZelLibrary::tableFiles() { return modules_->tableFiles; }
 ZelSettingsFile& ZelLibrary::settings() { return modules_->settings; }
 ZelLogger& ZelLibrary::logger() { return modules_->logger; }
@@ -172,6 +178,7 @@ ZelNotification& ZelLibrary::notifications() { return modules_->notifications; }
 ZelProducts& ZelLibrary::products() { return modules_->products; }
 ZelShop& ZelLibrary::shop() { return modules_->shop; }
 ZelDebug& ZelLibrary::debug() { return modules_->debug; }
+ZelBackKeyListeners& ZelLibrary::backKeyListeners() { return modules_->backKeyListeners; }
 ZelDB& ZelLibrary::db() { return modules_->db; }
 ZelMapScroll& ZelLibrary::mapScroll() { return modules_->mapScroll; }
 ZelBigMapScroll& ZelLibrary::bigMapScroll() { return modules_->bigMapScroll; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Group.hpp"
+#include "zellibrary/ui/Animated.hpp"
 
 #include <functional>
 #include <optional>
@@ -17,8 +18,6 @@ struct FocusEvent {
 
     Phase phase = Phase::Got;
 };
-
-enum class Animated { No, Yes };
 
 /// Items and headers are placed by their position, which should be their centre. Indexes and
 /// sections count from 1.
