@@ -127,11 +127,12 @@ TEST_F(BossTest, DiesOnceOnSeveralFixturesAlthoughHeLeavesTheScreenInHisSmoke) {
 TEST_F(BossTest, AHeroKilledInTheStepOfABossHitIsNotRevivedByBeingFlattened) {
     crash();
     awaitBoss();
-    // Contacts come in the order of the bodies, so one of the two orders ends with the obstacle.
+    sounds();
     plantEnemy(EnemyIdSingleLog, hero().x() + 30);
     boss()->setPosition(hero().position() - engine::Vec2{60, 30});
+    run();
+    ASSERT_THAT(sounds(), ElementsAre("hit1", "bossHit", "hit1", "death"));
     run(10);
-    EXPECT_EQ(lives, 0);
     EXPECT_TRUE(hero().isDead());
 }
 

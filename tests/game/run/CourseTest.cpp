@@ -144,12 +144,17 @@ TEST_F(CourseTest, APlayerGetsPastTheThirdBossWhileEverythingStaysLevel) {
     const auto listener = engine().events().listen<BossTimerStarted>([&] { ++countdowns; });
     player::Player player;
     std::vector<engine::Engine::Counts> samples;
+    std::set<std::string> kindsMet;
     while (countdowns < 3 && lives > 0) {
         play(player, 30);
         samples.push_back(engine().counts());
+        for (const Enemy* enemy : all<Enemy>()) {
+            kindsMet.insert(enemy->id());
+        }
     }
     EXPECT_GT(lives, 0);
     EXPECT_GT(score, 1000);
+    EXPECT_GT(kindsMet.size(), 3) << "the first level has three kinds";
 
     using Counts = engine::Engine::Counts;
     using testing::Field;

@@ -25,6 +25,7 @@ constexpr double kDropHeight = 150; ///< Above the bottom of the screen.
 constexpr double kLeastSpeed = 200;
 constexpr Milliseconds kExitTime = 1000ms;
 constexpr Milliseconds kDeathFadeTime = 500ms;
+constexpr Milliseconds kRemovalFadeTime = 1000ms;
 
 constexpr double kDeathSmokeScale = 2;
 constexpr double kHealthSmokeScale = 0.5;
@@ -33,13 +34,15 @@ constexpr engine::Vec2 kHealthSmoke1Position{25, 0};
 constexpr engine::Vec2 kHealthSmoke2Position{-50, -25};
 
 constexpr double kLabelSize = 30;
+/// Dark, because it rises in front of the hero and the white smoke.
+constexpr engine::Color kLabelColor{74, 24, 120};
 constexpr double kLabelX = 125;
 constexpr double kLabelHeight = 100; ///< Above the bottom of the screen.
 constexpr double kLabelRise = 60;
 constexpr Milliseconds kLabelTime = 1000ms;
 
 /// Meets the hero, the floor and obstacles, and passes through collectibles.
-engine::Fixture barrel() {
+engine::Fixture roller() {
     return {.shape = engine::Circle{55},
             .density = 5,
             .friction = 0,
@@ -68,7 +71,7 @@ Boss::Boss(const World& world, const Options& options)
                            kHealthSmoke1Position)),
       healthSmoke2_(hidden(world.sprites.character.loopingSmokeSprite(*this), kHealthSmokeScale,
                            kHealthSmoke2Position)),
-      body_(world.physics.addBody(*this, engine::BodyType::Dynamic, std::array{barrel()})),
+      body_(world.physics.addBody(*this, engine::BodyType::Dynamic, std::array{roller()})),
       initialHealth_(options.health), health_(options.health),
       xSpeed_(options.xSpeed < kLeastSpeed ? 2 * options.xSpeed : options.xSpeed) {
     setId(std::string(BossId));
@@ -127,9 +130,10 @@ void Boss::bossDeath() {
 }
 
 void Boss::pointsAnimation(int points) const {
-    auto& label = display().add<engine::Text>(
-        fmt::format("+{}", points),
-        engine::TextOptions{.font = std::string(kGameFont), .size = kLabelSize});
+    auto& label = display().add<engine::Text>(fmt::format("+{}", points),
+                                              engine::TextOptions{.font = std::string(kGameFont),
+                                                                  .size = kLabelSize,
+                                                                  .color = kLabelColor});
     label.setPosition({kLabelX, world_.ui.screen.screenBottom - kLabelHeight});
     world_.ui.transitions.to(label, {.y = label.y() - kLabelRise, .alpha = 0},
                              {.time = kLabelTime, .onComplete = [&label] { label.removeSelf(); }});
@@ -149,9 +153,8 @@ void Boss::exitStageRight(std::function<void()> done) {
 }
 
 void Boss::removeBoss() {
-    constexpr Milliseconds kFadeTime = 1000ms;
     removeSelf();
-    world_.audio.stopWithFadeOut(kBossRunningSound, kFadeTime);
+    world_.audio.stopWithFadeOut(kBossRunningSound, kRemovalFadeTime);
 }
 
 } // namespace game

@@ -19,7 +19,7 @@ struct World;
 
 inline constexpr std::string_view BossId = "boss";
 
-/// The bobcat on his barrel. He rolls rightwards through all obstacles, each of which costs him
+/// The bobcat on his roller. He rolls rightwards through all obstacles, each of which costs him
 /// health, and is defeated when that runs out or he passes the right edge of the screen.
 class Boss : public engine::Group, public NamedTimers {
 public:

@@ -26,7 +26,6 @@ public:
 
     /// A level beyond the last changes nothing.
     void setEnemyLevel(int level);
-    int enemyLevel() const { return enemyLevel_; }
     void sendSpecialItem() { itemStage_.addSpecialItemParamsToBuffer(); }
 
 private:
