@@ -14,8 +14,8 @@
 #include <box2d/box2d.h>
 
 #include <chrono>
-#include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -57,7 +57,8 @@ public:
 
 private:
     test::TempDirectory directory_;
-    engine::Console console_{std::cerr};
+    std::ostringstream output_;
+    engine::Console console_{output_};
     engine::Engine engine_{{.display = game::displayConfig(),
                             .directories = {.resources = engine::executableDirectory(),
                                             .documents = directory_.path(),
