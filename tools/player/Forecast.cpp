@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace player {
 namespace {
@@ -25,6 +26,17 @@ double distance(Vec2 point, const Bounds& box) {
     const Vec2 nearest{std::clamp(point.x, box.left, box.right),
                        std::clamp(point.y, box.top, box.bottom)};
     return (point - nearest).length();
+}
+
+/// A jump keeps its speed for one frame after the finger has come up.
+std::optional<double> heldSpeed(const Plan& plan, int frame) {
+    if (plan.isSecondHeld(frame) || plan.isSecondHeld(frame - 1)) {
+        return kSecondJump;
+    }
+    if (plan.isFirstHeld(frame) || plan.isFirstHeld(frame - 1)) {
+        return kFirstJump;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -53,8 +65,8 @@ Outcome Forecast::of(const Plan& plan, int frames) const {
     double clearance = kAmpleClearance;
 
     for (int frame = 0; frame < frames; ++frame) {
-        if (plan.isFirstHeld(frame) || plan.isSecondHeld(frame)) {
-            velocity.y = jumpStrength_ * (plan.isFirstHeld(frame) ? kFirstJump : kSecondJump);
+        if (const auto speed = heldSpeed(plan, frame)) {
+            velocity.y = jumpStrength_ * *speed;
         }
         velocity.y += kGravity * kStep;
         position += velocity * kStep;

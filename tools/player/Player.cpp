@@ -51,8 +51,12 @@ std::pair<Plan, Outcome> bestJump(const Forecast& forecast, int delay) {
     return *best;
 }
 
-/// Nothing while it is better to run on.
-std::optional<Plan> choose(const Forecast& forecast) {
+/// Nothing while it is better to run on. A hero that has come to rest in the gap between two floor
+/// tiles has to hop out of it.
+std::optional<Plan> choose(const Forecast& forecast, bool isStuck) {
+    if (isStuck) {
+        return kJumps.front();
+    }
     const auto [jump, outcome] = bestJump(forecast, 0);
     if (forecast.of({}, kAlertness).clearance > 0) {
         const bool isWorthIt = outcome.isSafe() && outcome > forecast.of({}, kForesight) &&
@@ -74,13 +78,14 @@ bool Player::decide(std::span<const SeenBody> bodies) {
         return false;
     }
     const double speed = hero->velocity.x;
-    const bool isHeavy =
-        std::abs(std::exchange(lastSpeed_, speed) - speed) < 1 && speed < kSlowestRun;
+    const bool isSteady = std::abs(std::exchange(lastSpeed_, speed) - speed) < 1;
+    const bool isHeavy = isSteady && speed < kSlowestRun;
+    const bool isStuck = isSteady && std::abs(speed) < 1;
     ++frameOfPlan_;
     if (isOnGround(*hero, bodies) && (!plan_ || frameOfPlan_ > kTakeOff)) {
         // A finger that is still down has to come up before it can press again.
         const bool wasDown = plan_ && plan_->isFirstHeld(frameOfPlan_ - 1);
-        plan_ = wasDown ? std::nullopt : choose(Forecast(*hero, bodies, isHeavy));
+        plan_ = wasDown ? std::nullopt : choose(Forecast(*hero, bodies, isHeavy), isStuck);
         frameOfPlan_ = 0;
     }
     return plan_ && (plan_->isFirstHeld(frameOfPlan_) || plan_->isSecondHeld(frameOfPlan_));

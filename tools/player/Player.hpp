@@ -2,6 +2,7 @@
 
 #include "player/Forecast.hpp"
 
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -26,7 +27,7 @@ public:
 private:
     std::optional<Plan> plan_;
     int frameOfPlan_ = 0;
-    double lastSpeed_ = 0;
+    double lastSpeed_ = std::numeric_limits<double>::infinity();
     bool isDown_ = false;
 };
 
