@@ -60,7 +60,7 @@ void ZelLifeBar::setValue(double value, Animated animated) {
 
 void ZelLifeBar::stop() {
     cancelAllTransitions();
-    chain_.reset();
+    chain_.emplace();
 }
 
 ZelLifeBar::Level ZelLifeBar::levelOf(double value) const {

@@ -99,7 +99,7 @@ private:
     MaskedFill& fill_;
     Track track_;
     double value_ = 0;
-    /// Ends with the chain, which silences what an animation of the owner's reports too late.
+    /// Renewed to end a chain, which silences what an animation of the owner's reports too late.
     std::optional<engine::Lifetime> chain_;
 };
 
