@@ -25,7 +25,8 @@ protected:
         auto& item = parent.add<engine::Rect>(engine::Bounds{0, 0, 100, 60});
         item.setId(name);
         item.on<zel::FocusEvent>([=, this](const zel::FocusEvent& focus) {
-            heard_.push_back(name + (focus.phase == zel::FocusEvent::Phase::Got ? " got" : " lost"));
+            heard_.push_back(name +
+                             (focus.phase == zel::FocusEvent::Phase::Got ? " got" : " lost"));
         });
         item.on<engine::TouchEvent>([=, this](const engine::TouchEvent& touch) {
             if (touch.isOver()) {

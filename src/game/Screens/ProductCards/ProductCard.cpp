@@ -18,7 +18,7 @@ namespace {
 constexpr engine::Vec2 kTitlePlace{-50, -60};
 constexpr engine::Vec2 kPicturePlace{-50, 4};
 constexpr engine::Vec2 kCheckboxPlace{-78, 56};
-constexpr engine::Vec2 kDescriptionCorner{12, -76};
+constexpr engine::Vec2 kDescriptionCorner{12, -70};
 constexpr engine::Vec2 kBuyButtonPlace{52, 58};
 
 constexpr engine::Size kDescriptionBox{80, 120};

@@ -1,5 +1,6 @@
 #include "game/Screens/ScreenSettings/ScreenSettings.hpp"
 
+#include "engine/display/Image.hpp"
 #include "engine/display/Text.hpp"
 #include "game/Constants.hpp"
 #include "game/Screens/ScreenSettings/SpiderDecor.hpp"
@@ -18,6 +19,7 @@ constexpr engine::Vec2 kSpiderInset{45, 25};
 
 constexpr double kSoundRowY = -70;
 constexpr double kMusicRowY = 0;
+constexpr double kTuneY = 64;
 constexpr double kWordSize = 25;
 /// Where the words end, so that the two switches stand one above the other.
 constexpr double kWordEndX = -20;
@@ -61,6 +63,7 @@ void ScreenSettings::addPanel(engine::Group& view) {
     auto& panel = view.add<engine::Group>();
     panel.setPosition(screen_.center());
     services_.library.art().addFrame(panel, services_.style.generalSheet(), "bg_overlay");
+    panel.add<engine::Image>(within(generalResourcesFolder, "tune.png")).setY(kTuneY);
     soundToggle_ =
         addRow(panel, "Sound", kSoundRowY, audio_.getEnableSfx(), [this] { flipSound(); });
     musicToggle_ =
@@ -80,11 +83,12 @@ ToggleButton& ScreenSettings::addRow(engine::Group& panel, const std::string& wo
         word, engine::TextOptions{
                   .font = std::string(Style::defaultFont), .size = kWordSize, .color = kCream});
     text.setReferencePoint(engine::ReferencePoint::CenterRight);
-    text.setPosition({kWordEndX, y + on.yOffset});
+    text.setPosition({kWordEndX, y});
 
     auto& toggle =
         services_.style.addToggleButton(panel, {.onButton = on, .offButton = off, .isOn = isOn});
-    toggle.setPosition({kWordEndX + kWordGap + toggle.width() / 2, y});
+    // The switch's label, which sits above its centre, is in line with the word.
+    toggle.setPosition({kWordEndX + kWordGap + toggle.width() / 2, y - on.yOffset});
     return toggle;
 }
 
