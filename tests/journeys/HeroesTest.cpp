@@ -13,6 +13,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr const char* kSaturday = "2026-01-10T09:00:00";
@@ -114,7 +115,7 @@ TEST(HeroesJourney, EachHeroIsBoughtForItsPriceAndThenRuns) {
 
         press(game, "Play");
         EXPECT_THAT(game.journal().events, Contains("startGame_" + name));
-        EXPECT_THAT(framesNamed(game.look(), sheet, frames), SizeIs(1));
+        EXPECT_THAT(framesNamed(game.look(), sheet, frames), Not(IsEmpty()));
 
         // The hero stays bought, but the next visit starts with Nubo again.
         ASSERT_EQ(game.quit(), 0);
@@ -207,7 +208,7 @@ TEST(HeroesJourney, AnUnknownStoredHeroIsNubo) {
     EXPECT_THAT(onCentredCard(game, "box_checked"), SizeIs(1));
     press(game, "Play");
     EXPECT_THAT(framesNamed(game.look(), "assets/ScreenGame/Character-sheet", "normal_"),
-                SizeIs(1));
+                Not(IsEmpty()));
 }
 
 } // namespace

@@ -242,6 +242,7 @@ TEST(MenusJourney, InterstitialsBeginWithTheFirstRun) {
     server.on("/page", {.body = "<p>Buy more</p>"});
     const engine::Json network = {{"name", "html_interstitial"},
                                   {"type", {"interstitial"}},
+                                  {"enabled", true},
                                   {"weight", 1},
                                   {"networkParams", {{"requestUrl", server.url("/page")}}}};
     const engine::Json always = {{"prob", 1}, {"networks", {"html_interstitial"}}};

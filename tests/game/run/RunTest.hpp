@@ -2,13 +2,11 @@
 
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/Application.hpp"
 #include "game/Screens/ScreenGame/Boss.hpp"
 #include "game/Screens/ScreenGame/Character.hpp"
 #include "game/Screens/ScreenGame/Enemy.hpp"
 #include "game/Screens/ScreenGame/Item.hpp"
-#include "game/config.hpp"
-#include "support/EngineTest.hpp"
+#include "support/GameTest.hpp"
 #include "zellibrary/media/ZelScreenDimensions.hpp"
 #include "zellibrary/storage/ZelCredits.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
@@ -21,11 +19,9 @@
 namespace test {
 
 /// The real game, opened on its game scene.
-class RunTest : public EngineTest {
+class RunTest : public GameTest {
 protected:
     static constexpr engine::Vec2 kFinger{300, 200};
-
-    RunTest() { options.display = game::displayConfig(); }
 
     /// What the run last posted.
     double score = 0;
@@ -35,21 +31,6 @@ protected:
     /// Unless this is set, `run` keeps what the course scatters out of the hero's way, so that the
     /// hero meets only what a test plants.
     bool isCourseLive = false;
-
-    /// Booted on first use.
-    const game::Services& services() {
-        if (services_ == nullptr) {
-            boot();
-        }
-        return *services_;
-    }
-    zel::ZelLibrary& library() { return services().library; }
-
-    /// Closes the game without saving; the next use boots another.
-    void shutDown() {
-        services_ = nullptr;
-        restartEngine();
-    }
 
     void startRun(std::string_view heroName = game::CharacterNameNubo) {
         library().settings().write(game::kCurrentCharacterNameKey, heroName);
@@ -86,14 +67,6 @@ protected:
         return engine::timeOfFrame(frames);
     }
 
-    /// Back to front.
-    template <class T>
-    std::vector<T*> all(engine::Group* within = nullptr) {
-        std::vector<T*> found;
-        collect(within != nullptr ? *within : stage(), found);
-        return found;
-    }
-
     game::Character& hero() { return *all<game::Character>().at(0); }
     engine::Body& heroBody() { return *engine::Body::of(hero()); }
     engine::Sprite& heroSprite() { return *all<engine::Sprite>(&hero()).at(0); }
@@ -124,19 +97,6 @@ protected:
         runUntil([&] { return lives < before; });
     }
 
-    std::vector<std::string> texts() {
-        std::vector<std::string> words;
-        for (const engine::Text* text : all<engine::Text>()) {
-            words.push_back(text->text());
-        }
-        return words;
-    }
-    engine::Vec2 placeOf(std::string_view wording) {
-        const auto found = all<engine::Text>();
-        const auto text = std::ranges::find(found, wording, &engine::Text::text);
-        engine::ensure(text != found.end(), "no such text is shown");
-        return (*text)->contentBounds().center();
-    }
     engine::Vec2 pauseButton() {
         return {library().screen().screenLeft + 23, library().screen().screenTop + 23};
     }
@@ -156,19 +116,7 @@ protected:
     }
 
 private:
-    /// Boots the game without opening its first scene.
-    struct Host : engine::Application {
-        explicit Host(engine::Engine& engine) : game(engine) {}
-
-        game::NuboGetaway game;
-    };
-
-    void boot() {
-        engine().launch([this](engine::Engine& engine) {
-            auto host = std::make_unique<Host>(engine);
-            services_ = &host->game.services();
-            return host;
-        });
+    void onBoot() override {
         const auto observe = [this](auto notification, auto callback) {
             library().notifications().registerObserver(notification, callback).release();
         };
@@ -193,20 +141,6 @@ private:
             }
         }
     }
-
-    template <class T>
-    static void collect(const engine::Group& group, std::vector<T*>& found) {
-        for (const auto& child : group.children()) {
-            if (auto* match = dynamic_cast<T*>(child.get())) {
-                found.push_back(match);
-            }
-            if (const auto* inner = dynamic_cast<const engine::Group*>(child.get())) {
-                collect(*inner, found);
-            }
-        }
-    }
-
-    const game::Services* services_ = nullptr;
 };
 
 } // namespace test

@@ -260,6 +260,17 @@ TEST_F(ScrollListTest, AnItemStaysUntilItsOwnAnimationLetsItGo) {
     EXPECT_EQ(resting(), "x");
 }
 
+TEST_F(ScrollListTest, AMaskStaysOnTheRestPointAndKeepsTouchesOut) {
+    list = &zel::newHorizontalScrollList(ui(), stage(), 2, setup.itemCallback,
+                                         "zellibrary/ZelAssets/ZelClose_button.png", setup);
+    runFor(100ms);
+    drag({280, 160}, {265, 160}, 2);
+    EXPECT_EQ(resting(), "a");
+    drag({260, 160}, {245, 160}, 2);
+    EXPECT_EQ(resting(), "b");
+    EXPECT_EQ(list->content().itemCount(), 2);
+}
+
 TEST_F(ScrollListTest, MisuseIsReported) {
     build();
     EXPECT_THAT([&] { list->focusOnItem(5); }, throwsError(" Index out of bounds"));

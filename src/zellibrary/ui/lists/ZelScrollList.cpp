@@ -3,6 +3,7 @@
 #include "zellibrary/time/ZelTransition.hpp"
 #include "zellibrary/ui/UiContext.hpp"
 
+#include <utility>
 #include <variant>
 
 namespace zel {
@@ -13,6 +14,16 @@ constexpr Milliseconds kScaleTime = 250ms;
 engine::Vec2 axisOf(ZelScrollList::Orientation orientation) {
     return orientation == ZelScrollList::Orientation::Horizontal ? engine::Vec2{1, 0}
                                                                  : engine::Vec2{0, 1};
+}
+
+ScrollListOptions completed(ScrollListOptions options, int numItems,
+                            ScrollListOptions::ItemBuilder itemCallback,
+                            std::optional<std::string> scrollMaskFile, bool disableFocus) {
+    options.numItems = numItems;
+    options.itemCallback = std::move(itemCallback);
+    options.scrollMaskFile = std::move(scrollMaskFile);
+    options.disableFocus = disableFocus;
+    return options;
 }
 
 } // namespace
@@ -101,6 +112,24 @@ ZelScrollList& newHorizontalScrollList(UiContext& ui, engine::Group& parent,
 ZelScrollList& newVerticalScrollList(UiContext& ui, engine::Group& parent,
                                      const ScrollListOptions& options) {
     return parent.add<ZelScrollList>(ui, options, ZelScrollList::Orientation::Vertical);
+}
+
+ZelScrollList& newHorizontalScrollList(UiContext& ui, engine::Group& parent, int numItems,
+                                       ScrollListOptions::ItemBuilder itemCallback,
+                                       std::optional<std::string> scrollMaskFile,
+                                       ScrollListOptions options, bool disableFocus) {
+    return newHorizontalScrollList(ui, parent,
+                                   completed(std::move(options), numItems, std::move(itemCallback),
+                                             std::move(scrollMaskFile), disableFocus));
+}
+
+ZelScrollList& newVerticalScrollList(UiContext& ui, engine::Group& parent, int numItems,
+                                     ScrollListOptions::ItemBuilder itemCallback,
+                                     std::optional<std::string> scrollMaskFile,
+                                     ScrollListOptions options, bool disableFocus) {
+    return newVerticalScrollList(ui, parent,
+                                 completed(std::move(options), numItems, std::move(itemCallback),
+                                           std::move(scrollMaskFile), disableFocus));
 }
 
 } // namespace zel

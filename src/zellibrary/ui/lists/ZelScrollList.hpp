@@ -5,6 +5,8 @@
 #include "zellibrary/ui/lists/ScrollListOptions.hpp"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zel {
@@ -54,5 +56,15 @@ ZelScrollList& newHorizontalScrollList(UiContext& ui, engine::Group& parent,
                                        const ScrollListOptions& options);
 ZelScrollList& newVerticalScrollList(UiContext& ui, engine::Group& parent,
                                      const ScrollListOptions& options);
+
+/// The same, with four of the options given apart; they override those in `options`.
+ZelScrollList& newHorizontalScrollList(UiContext& ui, engine::Group& parent, int numItems,
+                                       ScrollListOptions::ItemBuilder itemCallback,
+                                       std::optional<std::string> scrollMaskFile,
+                                       ScrollListOptions options, bool disableFocus = false);
+ZelScrollList& newVerticalScrollList(UiContext& ui, engine::Group& parent, int numItems,
+                                     ScrollListOptions::ItemBuilder itemCallback,
+                                     std::optional<std::string> scrollMaskFile,
+                                     ScrollListOptions options, bool disableFocus = false);
 
 } // namespace zel
