@@ -8,7 +8,7 @@
 namespace zel {
 
 /// The part of a scroll list that moves: it snaps an item to the rest point, or glides freely.
-/// Items are told their index in the whole list here, from 1, whatever their section.
+/// An index here counts through the whole list, from 1, whatever the sections.
 class ScrollListContent : public ScrollListLayout {
 public:
     /// Along the axis, in content units: the content's leading edge stays at or before `low`, and

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.hpp"
 #include "zellibrary/time/ZelTransition.hpp"
+#include "zellibrary/ui/Extent.hpp"
 #include "zellibrary/ui/UiContext.hpp"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void ScrollListLayout::layOutItems(const ScrollListOptions& options, int section
     for (int index = 1; index <= count; ++index) {
         DisplayObject& item = options.itemCallback(*this, index, section);
         insert(itemCount() + 1, item);
-        const double reach = extentOf(item) / 2 + margin_;
+        const double reach = lengthOf(item) / 2 + margin_;
         item.setPosition(orientation_ * (pen + reach));
         pen += 2 * reach;
         items_.push_back({&item, {index, section}});
@@ -96,23 +97,23 @@ void ScrollListLayout::layOutItems(const ScrollListOptions& options, int section
 void ScrollListLayout::layOutHeader(const ScrollListOptions& options, int section, double& pen) {
     DisplayObject& header = options.sectionHeaderCallback(headers_, section);
     headers_.insert(header);
-    const double extent = extentOf(header);
+    const double extent = lengthOf(header);
     header.setPosition(orientation_ * (pen + extent / 2 + options.headerPreviousOffSet));
     pen += extent + options.headerNextOffSet;
 }
 
-double ScrollListLayout::extentOf(const DisplayObject& object) const {
-    const auto box = object.toParent().apply(object.localBounds().value_or(engine::Bounds{}));
-    return orientation_.dot({box.width(), box.height()});
+double ScrollListLayout::lengthOf(const DisplayObject& object) const {
+    const engine::Size size = extentOf(object);
+    return orientation_.dot({size.width, size.height});
 }
 
 engine::Vec2 ScrollListLayout::positionAfterLast(const DisplayObject& item) const {
-    const double reach = extentOf(item) / 2 + margin_;
+    const double reach = lengthOf(item) / 2 + margin_;
     if (items_.empty()) {
         return orientation_ * reach;
     }
     const DisplayObject& last = *items_.back().object;
-    return last.position() + orientation_ * (extentOf(last) / 2 + reach);
+    return last.position() + orientation_ * (lengthOf(last) / 2 + reach);
 }
 
 /// The items from `first` on, and the headers of the sections after `section`.
@@ -147,7 +148,7 @@ void ScrollListLayout::fitHitArea() {
 
 /// Its leading edge stays where it is.
 void ScrollListLayout::growHitArea(double length) {
-    const double extent = extentOf(hitArea_);
+    const double extent = lengthOf(hitArea_);
     const engine::Vec2 growth = orientation_ * std::max(length, -extent);
     hitArea_.setWidth(hitArea_.width() + growth.x);
     hitArea_.setHeight(hitArea_.height() + growth.y);

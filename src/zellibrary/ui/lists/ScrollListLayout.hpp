@@ -45,7 +45,7 @@ public:
     DisplayObject* itemAt(Place place);
     std::optional<Place> placeOf(const DisplayObject& item) const;
     /// The length of the gap that the item takes, or leaves: its extent and one margin.
-    double gapFor(const DisplayObject& item) const { return extentOf(item) + margin_; }
+    double gapFor(const DisplayObject& item) const { return lengthOf(item) + margin_; }
 
     /// In front of the item at `place`; without one, at the end of that section.
     void insertItem(Place place, DisplayObject& item, Animated animated);
@@ -61,7 +61,7 @@ private:
 
     void layOutItems(const ScrollListOptions& options, int section, int count, double& pen);
     void layOutHeader(const ScrollListOptions& options, int section, double& pen);
-    double extentOf(const DisplayObject& object) const;
+    double lengthOf(const DisplayObject& object) const;
     engine::Vec2 positionAfterLast(const DisplayObject& item) const;
     Objects objectsFrom(std::vector<Item>::const_iterator first, int section) const;
     void renumber(Place from, int change, const DisplayObject* except);
