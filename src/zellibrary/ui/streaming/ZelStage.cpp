@@ -26,7 +26,7 @@ bool holds(const auto& list, const auto& entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-/// Takes a copy, since a hook may replace the configuration that holds it.
+/// Calls a copy, since a hook may replace the configuration that holds it.
 void call(const ZelStage::Hook& hook, ZelStage& stage) {
     if (const ZelStage::Hook copy = hook) {
         copy(stage);

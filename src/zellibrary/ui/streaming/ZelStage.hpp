@@ -143,6 +143,9 @@ public:
     /// Also true of an item whose object somebody else has removed.
     bool shouldRemoveItem(const StageItem& item) const;
 
+    /// Posts the event with this stage as its target.
+    void dispatchStageEvent(StageEvent::Phase phase, Item item = nullptr);
+
 protected:
     UiContext& ui() const { return ui_; }
 
@@ -158,7 +161,6 @@ private:
     void consume(const Params& params);
     void removeDepartedItems();
     void insertDueItems();
-    void dispatchStageEvent(StageEvent::Phase phase, Item item = nullptr);
 
     UiContext& ui_;
     engine::Ref<engine::Group> group_;
