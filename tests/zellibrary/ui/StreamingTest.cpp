@@ -4,6 +4,7 @@
 #include "zellibrary/ui/streaming/ZelGridController.hpp"
 #include "zellibrary/ui/streaming/ZelParallax.hpp"
 #include "zellibrary/ui/streaming/ZelStage.hpp"
+#include "zellibrary/ui/style/ZelStyle.hpp"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +36,10 @@ constexpr std::array<Vec2, 8> kCompass{
 /// The screen is 480 x 320, from the origin.
 class StreamingTest : public LibraryTest {
 protected:
-    StreamingTest() { options.pixels = {480, 320}; }
+    StreamingTest() {
+        options.pixels = {480, 320};
+        config.configZelStyle.parallax = {{.layers = {{.grid = tiles(200)}}, .velocity = 3}};
+    }
 
     void SetUp() override {
         world = &stage().add<Group>();
@@ -321,6 +325,19 @@ TEST_F(StreamingTest, ADrivenParallaxKeepsCoveringTheScreenAndDrawsItsFirstLayer
     EXPECT_THAT(shot.at({80, 160}), looksLike(kBlue));
     EXPECT_THAT(shot.at({240, 160}), looksLike(kRed));
     EXPECT_THAT(shot.at({400, 160}), looksLike(kBlue));
+}
+
+TEST_F(StreamingTest, TheStyleFactoryBuildsAParallaxFromItsStyle) {
+    const zel::ZelStyle& style = library().style();
+    auto& parallax = style.newParallax(*world);
+    parallax.start();
+    runFrames(2);
+    EXPECT_EQ(parallax.child(1).position(), (Vec2{-6, 0}));
+    EXPECT_TRUE(coversScreen(*parallax.layers()[0].grid->group()));
+
+    EXPECT_EQ(style.newParallax(*world, zel::ParallaxStyle{}).numChildren(), 0);
+    EXPECT_THAT([&] { style.newParallax(*world, 2); },
+                throwsError("ERROR : ZelStyle : newParallax - Trying to use a nil style"));
 }
 
 } // namespace

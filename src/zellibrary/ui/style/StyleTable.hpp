@@ -7,6 +7,7 @@
 #include "zellibrary/ui/bars/LevelBarStyle.hpp"
 #include "zellibrary/ui/buttons/ButtonStyle.hpp"
 #include "zellibrary/ui/images/ImageDescriptor.hpp"
+#include "zellibrary/ui/streaming/ZelParallax.hpp"
 #include "zellibrary/ui/style/Tiling.hpp"
 #include "zellibrary/ui/text/TextStyle.hpp"
 
@@ -33,6 +34,8 @@ struct BackgroundStyle {
     std::optional<double> width;
     std::optional<double> height;
 };
+
+using ParallaxStyle = ZelParallax::Options;
 
 /// An edge or a corner of a border.
 struct BorderPiece {
@@ -132,6 +135,7 @@ struct StyleTable {
     std::vector<ButtonStyle> buttons;
     std::vector<GradientStyle> gradient;
     std::vector<BackgroundStyle> background;
+    std::vector<ParallaxStyle> parallax;
     std::vector<BorderStyle> border;
     std::vector<HeaderStyle> header;
     std::vector<HolderStyle> holder;

@@ -24,6 +24,11 @@ std::optional<engine::Size> ZelStyle::getImageSize(const ImageDescriptor& image)
     return zel::getImageSize(ui_.art, image);
 }
 
+ZelParallax& ZelStyle::newParallax(Group& parent, const StyleRef<ParallaxStyle>& style) const {
+    const ParallaxStyle& options = style.resolve(styles_.parallax, "newParallax", kCannotUseStyle);
+    return parent.add<ZelParallax>(ui_, options);
+}
+
 Header& ZelStyle::newHeader(Group& parent, const Header::Options& options) const {
     const HeaderStyle& style = options.style.resolve(styles_.header, "newHeader");
     return parent.add<Header>(ui_, *this, style, options);

@@ -34,6 +34,7 @@ public:
                                               const ImageDescriptor& image) const;
     std::optional<engine::Size> getImageSize(const ImageDescriptor& image) const;
 
+    ZelParallax& newParallax(engine::Group& parent, const StyleRef<ParallaxStyle>& style = 1) const;
     Header& newHeader(engine::Group& parent, const Header::Options& options) const;
     Holder& newHolder(engine::Group& parent, const Holder::Options& options) const;
     PageMarker& newPageMarker(engine::Group& parent, const PageMarker::Options& options) const;
