@@ -1,44 +1,26 @@
 // A frame of a run, without drawing, against a bare Box2D step of the same bodies.
 
-#include "engine/core/Console.hpp"
-#include "engine/desktop/Host.hpp"
+#include "bench/BootedGame.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/Application.hpp"
 #include "game/Constants.hpp"
-#include "game/config.hpp"
 #include "player/Player.hpp"
-#include "support/TempDirectory.hpp"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
-#include <memory>
-#include <sstream>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Opens on the game scene instead of the menus.
-struct Runner : engine::Application {
-    explicit Runner(engine::Engine& engine) : game(engine) {}
-
-    game::NuboGetaway game;
-};
-
 /// A run that the automatic player plays, and that starts over before it would end.
 class Run {
 public:
     Run() {
-        engine_.launch([this](engine::Engine& engine) {
-            auto runner = std::make_unique<Runner>(engine);
-            notifications_ = &runner->game.services().library.notifications();
-            return runner;
-        });
-        lives_ = notifications_->registerObserver(game::livesChangedNotification,
-                                                  [this](int lives) { isOver_ = lives == 0; });
+        lives_ = notifications_.registerObserver(game::livesChangedNotification,
+                                                 [this](int lives) { isOver_ = lives == 0; });
         engine_.perform([this] { engine_.scenes().gotoScene(game::gameSceneName); });
     }
 
@@ -47,7 +29,7 @@ public:
     /// Returns what the frame took, the player's own thinking aside.
     engine::Seconds playFrame() {
         if (isOver_) {
-            engine_.perform([this] { notifications_->notify(game::restartNotification); });
+            engine_.perform([this] { notifications_.notify(game::restartNotification); });
         }
         player_.play(engine_);
         const auto start = Clock::now();
@@ -56,16 +38,9 @@ public:
     }
 
 private:
-    test::TempDirectory directory_;
-    std::ostringstream output_;
-    engine::Console console_{output_};
-    engine::Engine engine_{{.display = game::displayConfig(),
-                            .directories = {.resources = engine::executableDirectory(),
-                                            .documents = directory_.path(),
-                                            .temporary = directory_.path()},
-                            .seed = 1},
-                           console_};
-    zel::ZelNotification* notifications_ = nullptr;
+    bench::BootedGame game_;
+    engine::Engine& engine_ = game_.engine();
+    zel::ZelNotification& notifications_ = game_.library().notifications();
     engine::Subscription lives_;
     player::Player player_;
     bool isOver_ = false;
