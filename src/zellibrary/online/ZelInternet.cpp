@@ -62,9 +62,8 @@ void ZelInternet::Choice::run(bool isConnected) const {
 
 void ZelInternet::onProbeAnswered(bool isConnected) {
     internet_ = isConnected;
-    const std::vector<Choice> due = std::exchange(waiting_, {});
-    for (auto choice = due.rbegin(); choice != due.rend(); ++choice) {
-        choice->run(isConnected);
+    for (auto due = std::exchange(waiting_, {}); !due.empty(); due.pop_back()) {
+        due.back().run(isConnected);
     }
 }
 

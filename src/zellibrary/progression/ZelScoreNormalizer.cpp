@@ -28,7 +28,7 @@ double normalize(double score, Config config) {
     return rung * config.scale;
 }
 
-std::string normalizePlayCount(int count) {
+std::string normalizePlayCount(std::int64_t count) {
     for (const int bucket : kPlayCountBuckets) {
         if (count >= bucket) {
             return std::to_string(bucket) + '+';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// Coarse values, for the names of analytics events.
@@ -13,6 +14,6 @@ struct Config {
 double normalize(double score, Config config = {});
 
 /// The count itself below 20; from there on a bucket, such as "25+".
-std::string normalizePlayCount(int count);
+std::string normalizePlayCount(std::int64_t count);
 
 } // namespace zel::ZelScoreNormalizer

@@ -11,6 +11,7 @@
 #include "zellibrary/ads/ZelAds/ZelAds.hpp"
 #include "zellibrary/online/ZelFB.hpp"
 #include "zellibrary/online/ZelRating.hpp"
+#include "zellibrary/progression/ZelScoreNormalizer.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
 
 #include <fmt/format.h>
@@ -24,9 +25,9 @@
 namespace game {
 namespace {
 
+using zel::ZelScoreNormalizer::normalizePlayCount;
+
 constexpr std::array kPlaysThatAskForARating{5, 12, 20, 30, 50};
-/// Analytics events name a count by the largest of these that it reaches.
-constexpr std::array kCountSteps{100, 50, 45, 40, 35, 30, 25, 20};
 
 constexpr double kShareLift = 20;
 constexpr Milliseconds kMenuTime = 250ms;
@@ -39,11 +40,6 @@ RunResult resultOf(const engine::SceneParams* params) {
     constexpr double kLongestScore = 2147483644;
     constexpr int kMostCoins = 21474836;
     return {std::string(CharacterNameNubo), kLongestScore, kLongestScore, kMostCoins};
-}
-
-std::string roughly(std::int64_t count) {
-    const auto* step = std::ranges::find_if(kCountSteps, [count](int at) { return count >= at; });
-    return step == kCountSteps.end() ? std::to_string(count) : fmt::format("{}+", *step);
 }
 
 } // namespace
@@ -77,8 +73,8 @@ void ScreenGameOver::countPlay(int coins) const {
         services_.library.rating().displayRateAlert("show");
     }
     // The event bears Nubo's name whichever hero ran.
-    logEvent(fmt::format("endGame_{}-{}", CharacterNameNubo, roughly(coins)));
-    logEvent("totalPlay_" + roughly(plays));
+    logEvent(fmt::format("endGame_{}-{}", CharacterNameNubo, normalizePlayCount(coins)));
+    logEvent("totalPlay_" + normalizePlayCount(plays));
 }
 
 void ScreenGameOver::addButtons(engine::Group& view, double score) const {
