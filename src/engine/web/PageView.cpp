@@ -71,6 +71,11 @@ void PageView::advance() {
 
 bool PageView::handleTouch(const TouchEvent& touch) {
     const Vec2 point = contentToLocal(touch.position);
+    // The pixels at the right and bottom edges already show what lies beside the page.
+    if (touch.phase == TouchEvent::Phase::Began &&
+        (point.x >= window_.width || point.y >= window_.height)) {
+        return false;
+    }
     const Scroller::Gesture gesture = scroller_.follow(touch, point);
     arrange();
     if (gesture == Scroller::Gesture::Began) {
