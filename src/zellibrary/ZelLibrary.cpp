@@ -20,6 +20,7 @@
 #include "zellibrary/ui/ZelDebug.hpp"
 #include "zellibrary/ui/ZelLoadingScreen.hpp"
 #include "zellibrary/ui/ZelUI.hpp"
+#include "zellibrary/ui/ZelWebPopup.hpp"
 #include "zellibrary/ui/maps/ZelBigMapScroll.hpp"
 #include "zellibrary/ui/maps/ZelMapScroll.hpp"
 #include "zellibrary/ui/style/ZelStyle.hpp"
@@ -103,14 +104,10 @@ struct ZelLibrary::Modules {
                      config.configZelRating};
 
     ZelCredits credits{tableFiles, engine.events(), engine.console(), config.configZelCredits};
-    AdContext adContext{ui,
-                        engine.http(),
-                        engine.webPopup(),
-                        engine.device(),
-                        engine.dialogs(),
-                        engine.files(),
-                        loader,
-                        config.configZel};
+    ZelWebPopup webPopup{engine.webPopup(), engine.display()};
+    AdContext adContext{
+        ui,     engine.http(),   webPopup, engine.device(), engine.dialogs(), engine.files(),
+        loader, config.configZel};
     ZelAds ads{adContext, credits, config.store, config.configZelAds};
     ZelMoreGames moreGames{adContext, ads, config.store, config.configZelMoreGames};
     BootStep adsOverlayDefined{
@@ -168,6 +165,7 @@ ZelSettingsFile& ZelLibrary::settings() { return modules_->settings; }
 ZelLogger& ZelLibrary::logger() { return modules_->logger; }
 ZelRating& ZelLibrary::rating() { return modules_->rating; }
 ZelCredits& ZelLibrary::credits() { return modules_->credits; }
+ZelWebPopup& ZelLibrary::webPopup() { return modules_->webPopup; }
 AdContext& ZelLibrary::adContext() { return modules_->adContext; }
 ZelAds& ZelLibrary::ads() { return modules_->ads; }
 ZelMoreGames& ZelLibrary::moreGames() { return modules_->moreGames; }

@@ -38,6 +38,7 @@ class ZelTransition;
 class ZelTransitionImproved;
 class ZelUI;
 class ZelUtil;
+class ZelWebPopup;
 struct AdContext;
 struct LibraryConfig;
 struct Platform;
@@ -71,6 +72,7 @@ public:
     ZelLogger& logger();
     ZelRating& rating();
     ZelCredits& credits();
+    ZelWebPopup& webPopup();
     AdContext& adContext();
     ZelAds& ads();
     ZelMoreGames& moreGames();

@@ -3,12 +3,12 @@
 #include "engine/device/Device.hpp"
 #include "engine/device/Dialogs.hpp"
 #include "engine/display/Group.hpp"
-#include "engine/web/WebPopup.hpp"
 #include "zellibrary/ads/ZelAds/ZelAds.hpp"
 #include "zellibrary/ads/common/AdContext.hpp"
 #include "zellibrary/ads/common/AdFrame.hpp"
 #include "zellibrary/ads/common/Markup.hpp"
 #include "zellibrary/time/ZelTimer.hpp"
+#include "zellibrary/ui/ZelWebPopup.hpp"
 #include "zellibrary/ui/text/Label.hpp"
 
 #include <fmt/format.h>

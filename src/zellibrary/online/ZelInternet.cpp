@@ -1,29 +1,22 @@
 #include "zellibrary/online/ZelInternet.hpp"
 
-#include "engine/display/Display.hpp"
-#include "engine/display/Group.hpp"
-#include "engine/display/Rect.hpp"
 #include "engine/net/HttpClient.hpp"
+#include "zellibrary/ui/ZelWebPopup.hpp"
 
 #include <utility>
 
 namespace zel {
-namespace {
 
-constexpr engine::Color kPlaceholderGrey{100, 100, 100};
-
-} // namespace
-
-ZelInternet::ZelInternet(engine::HttpClient& http, engine::WebPopup& popup,
-                         engine::Display& display, const Options& options)
-    : popup_(popup), display_(display), simulator_(options.simulator) {
+ZelInternet::ZelInternet(engine::HttpClient& http, ZelWebPopup& popup, const Options& options)
+    : popup_(popup) {
+    popup_.setSimulator(options.simulator);
     probe_ = http.request({.url = options.probeUrl}, [this](const engine::HttpResponse& response) {
         onProbeAnswered(!response.isError);
     });
 }
 
 ZelInternet::~ZelInternet() {
-    placeholder_.remove();
+    popup_.setSimulator(false);
 }
 
 std::optional<bool> ZelInternet::executeIfInternet(Action ifConnected, Action ifNotConnected) {
@@ -34,24 +27,6 @@ std::optional<bool> ZelInternet::executeIfInternet(Action ifConnected, Action if
         waiting_.push_back(std::move(choice));
     }
     return internet_;
-}
-
-void ZelInternet::showWebPopup(engine::WebPopup::Options options) {
-    if (!simulator_) {
-        popup_.show(std::move(options));
-        return;
-    }
-    placeholder_.remove();
-    placeholder_ = display_.stage().add<engine::Rect>(options.bounds);
-    placeholder_->setFillColor(kPlaceholderGrey);
-}
-
-void ZelInternet::cancelWebPopup() {
-    if (placeholder_) {
-        placeholder_.remove();
-    } else {
-        popup_.cancel();
-    }
 }
 
 void ZelInternet::Choice::run(bool isConnected) const {

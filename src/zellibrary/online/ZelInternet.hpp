@@ -1,8 +1,6 @@
 #pragma once
 
 #include "engine/core/Handle.hpp"
-#include "engine/display/DisplayObject.hpp"
-#include "engine/web/WebPopup.hpp"
 
 #include <functional>
 #include <optional>
@@ -10,15 +8,15 @@
 #include <vector>
 
 namespace engine {
-class Display;
 class HttpClient;
-class Rect;
-} // namespace engine
+}
 
 namespace zel {
 
-/// Finds out once whether the internet can be reached, and runs actions by that answer. A game that
-/// shows its web popups through it can have a placeholder stand in for them.
+class ZelWebPopup;
+
+/// Finds out once whether the internet can be reached, and runs actions by that answer. For as long
+/// as it lives it can also have a placeholder stand in for every web popup.
 class ZelInternet {
 public:
     using Action = std::function<void()>;
@@ -29,8 +27,7 @@ public:
     };
 
     /// Sends the probe.
-    ZelInternet(engine::HttpClient& http, engine::WebPopup& popup, engine::Display& display,
-                const Options& options);
+    ZelInternet(engine::HttpClient& http, ZelWebPopup& popup, const Options& options);
     ZelInternet(const ZelInternet&) = delete;
     ZelInternet& operator=(const ZelInternet&) = delete;
     ~ZelInternet();
@@ -40,9 +37,6 @@ public:
     /// Runs one of the two at once and returns `internet`. Calls made before the answer wait for
     /// it, and then run newest first.
     std::optional<bool> executeIfInternet(Action ifConnected, Action ifNotConnected);
-
-    void showWebPopup(engine::WebPopup::Options options);
-    void cancelWebPopup();
 
 private:
     struct Choice {
@@ -54,12 +48,9 @@ private:
 
     void onProbeAnswered(bool isConnected);
 
-    engine::WebPopup& popup_;
-    engine::Display& display_;
-    bool simulator_;
+    ZelWebPopup& popup_;
     std::optional<bool> internet_;
     std::vector<Choice> waiting_;
-    engine::Ref<engine::Rect> placeholder_;
     engine::Subscription probe_;
 };
 

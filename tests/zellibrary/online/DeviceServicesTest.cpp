@@ -7,6 +7,7 @@
 #include "support/LoopbackServer.hpp"
 #include "zellibrary/online/ZelInternet.hpp"
 #include "zellibrary/storage/ZelDB.hpp"
+#include "zellibrary/ui/ZelWebPopup.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -329,10 +330,10 @@ TEST(PushLinkTest, AnAddressComesBeforeAPhrase) {
     EXPECT_EQ(linkOfPush("Get #Big Deal!", {"http://s/", "#([\\w ]+)"}), "http://s/big-deal");
 }
 
-class InternetTest : public test::EngineTest {
+class InternetTest : public test::LibraryTest {
 protected:
     ZelInternet create(const ZelInternet::Options& probe) {
-        return {engine().http(), engine().webPopup(), display(), probe};
+        return {engine().http(), library().webPopup(), probe};
     }
 };
 
@@ -355,12 +356,12 @@ TEST_F(InternetTest, ActionsWaitForTheProbeAndThenRunNewestFirst) {
 
 TEST_F(InternetTest, OnASimulatorARectangleStandsInForThePopup) {
     for (const bool simulator : {true, false}) {
-        ZelInternet internet = create({.simulator = simulator});
-        internet.showWebPopup({.bounds = {0, 0, 10, 10}});
-        internet.showWebPopup({.bounds = {10, 20, 110, 70}});
+        const ZelInternet internet = create({.simulator = simulator});
+        library().webPopup().show({.bounds = {0, 0, 10, 10}});
+        library().webPopup().show({.bounds = {10, 20, 110, 70}});
         EXPECT_EQ(engine().webPopup().isShown(), !simulator);
         EXPECT_EQ(stage().numChildren(), simulator ? 1 : 0);
-        internet.cancelWebPopup();
+        library().webPopup().cancel();
         EXPECT_FALSE(engine().webPopup().isShown());
         EXPECT_EQ(stage().numChildren(), 0);
     }

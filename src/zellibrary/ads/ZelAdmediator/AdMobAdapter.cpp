@@ -3,7 +3,6 @@
 #include "engine/core/Random.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/net/Url.hpp"
-#include "engine/web/WebPopup.hpp"
 #include "zellibrary/ads/common/AdContext.hpp"
 #include "zellibrary/ads/common/AdPopup.hpp"
 #include "zellibrary/ads/common/AdRequest.hpp"
@@ -12,6 +11,7 @@
 #include "zellibrary/ads/common/NetworkTable.hpp"
 #include "zellibrary/core/Strings.hpp"
 #include "zellibrary/time/ZelTimer.hpp"
+#include "zellibrary/ui/ZelWebPopup.hpp"
 
 #include <fmt/format.h>
 

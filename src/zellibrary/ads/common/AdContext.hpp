@@ -8,18 +8,18 @@ class Device;
 class Dialogs;
 class Files;
 class HttpClient;
-class WebPopup;
 } // namespace engine
 
 namespace zel {
 
 class ZelRequire;
+class ZelWebPopup;
 
 /// The services that the ad modules share. The library owns the one instance.
 struct AdContext {
     UiContext& ui;
     engine::HttpClient& http;
-    engine::WebPopup& popup;
+    ZelWebPopup& popup;
     engine::Device& device;
     engine::Dialogs& dialogs;
     const engine::Files& files;

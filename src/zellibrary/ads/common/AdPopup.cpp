@@ -3,10 +3,10 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/device/Device.hpp"
-#include "engine/web/WebPopup.hpp"
 #include "zellibrary/ads/common/AdContext.hpp"
 #include "zellibrary/ads/common/Callbacks.hpp"
 #include "zellibrary/time/ZelTimer.hpp"
+#include "zellibrary/ui/ZelWebPopup.hpp"
 
 #include <fmt/format.h>
 
