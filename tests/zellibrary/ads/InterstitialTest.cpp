@@ -199,6 +199,7 @@ TEST_F(Interstitial, AnHtmlPageEndsWithExactlyOneClickOrClose) {
     const std::pair<std::function<void()>, const char*> waysOut[] = {
         {[this] { tap({502, 22}); }, "closed"},
         {[this] { pressBack(); }, "closed"},
+        {[this] { ads().ignorePendingInterstitial(); }, "closed"},
         {[this] { tap({240, 100}); }, "clicked"},
     };
     int touchesBeneath = 0;

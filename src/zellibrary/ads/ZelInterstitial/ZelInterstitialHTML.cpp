@@ -42,6 +42,13 @@ void ZelInterstitialHTML::showInterstitial(std::string_view /*screenName*/, Done
     }
 }
 
+void ZelInterstitialHTML::adsEnabled(bool enabled) {
+    isEnabled_ = enabled;
+    if (!enabled) {
+        close(listeners_.onClosed);
+    }
+}
+
 void ZelInterstitialHTML::cacheScreen(std::string_view /*screenName*/) {
     fetch([this](bool hasPage) { isCached_ = hasPage; });
 }

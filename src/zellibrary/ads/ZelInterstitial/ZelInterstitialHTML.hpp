@@ -20,7 +20,9 @@ public:
 
     void init(const engine::Json& networkParams, InterstitialListeners listeners) override;
     void showInterstitial(std::string_view screenName, Done done) override;
-    void adsEnabled(bool enabled) override { isEnabled_ = enabled; }
+    /// Switching off also closes a page that is shown: it may have arrived while the finger was
+    /// already on the button that leaves the screen.
+    void adsEnabled(bool enabled) override;
     /// A preloaded page serves every show until a later preload fails.
     void cacheScreen(std::string_view screenName) override;
 
