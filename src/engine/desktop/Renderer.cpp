@@ -148,4 +148,10 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// The sanitizer guesses where the driver's thread-local storage lies, and now and then guesses so
+/// badly that the leak checker crashes on it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
