@@ -17,7 +17,8 @@ inline constexpr engine::Color kBannerRed{255, 0, 0};
 /// A PNG file of 320 x 50 in that red.
 inline std::string redBannerImage() {
     return engine::base64Decode("iVBORw0KGgoAAAANSUhEUgAAAUAAAAAyAQMAAAAXw5CXAAAAA1BMVEX/AAAZ4gk3AA"
-"AAF0lEQVR42mNgGAWjYBSMglEwCkbByAMACAIAAbIeO20AAAAASUVORK5CYII=").value();
+                                "AAF0lEQVR42mNgGAWjYBSMglEwCkbByAMACAIAAbIeO20AAAAASUVORK5CYII=")
+        .value();
 }
 
 /// A page that is one link, 200 units high.

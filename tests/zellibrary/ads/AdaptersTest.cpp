@@ -31,12 +31,13 @@ protected:
     Adapters() {
         const std::string host = server.url();
         config.configZelAds = {
-            .endpoints = {.admob = {host, {"https://ads.own", "https://media.own"}, "testpub", "a.b"},
-                          .herewead = {host, "https://site.example/]]>"},
-                          .inmobi = {host, host + "/sandbox", "testsite"},
-                          .inneractive = {host},
-                          .madvertise = {host, "testtoken"},
-                          .tapit = {host, "word"}}};
+            .endpoints = {
+                .admob = {host, {"https://ads.own", "https://media.own"}, "testpub", "a.b"},
+                .herewead = {host, "https://site.example/]]>"},
+                .inmobi = {host, host + "/sandbox", "testsite"},
+                .inneractive = {host},
+                .madvertise = {host, "testtoken"},
+                .tapit = {host, "word"}}};
     }
 
     template <class Adapter = zel::BannerAdapter>
@@ -82,26 +83,39 @@ TEST_F(Adapters, ReadAGoodAnswerAndGiveNoAdForAnyOther) {
         {"customHtml", customParams(R"("requestType":"GET")"), "/page", "<b>", wrapped("<b>"), {}},
         {"customHtml", customParams(R"("rawResponse":true)"), "/page", "<b>", "<b>", {}},
         {"madvertise", R"({"clientToken":"t"})", "/site/t", "<b>", wrapped("<b>"), {}},
-        {"inmobi", R"({"clientKey":"k"})", "/showad.asm",
-         R"(<Ad><ImageURL>http://i/</ImageURL><AdURL>http://l/?a=1&amp;b="></AdURL></Ad>)", imagePage,
+        {"inmobi",
+         R"({"clientKey":"k"})",
+         "/showad.asm",
+         R"(<Ad><ImageURL>http://i/</ImageURL><AdURL>http://l/?a=1&amp;b="></AdURL></Ad>)",
+         imagePage,
          {"<ImageURL>http://i/</ImageURL>", "<ImageURL>i</ImageURL></AdURL><AdURL>"}},
-        {"inneractive", R"({"clientKey":"k"})", "/simpleM2M/clientRequestEnhancedHtmlAd",
-         R"(<input value="OK" id="inneractive-error">)" + inneractiveAd, imagePage,
+        {"inneractive",
+         R"({"clientKey":"k"})",
+         "/simpleM2M/clientRequestEnhancedHtmlAd",
+         R"(<input value="OK" id="inneractive-error">)" + inneractiveAd,
+         imagePage,
          {R"(<input id="inneractive-error" value="House Ad">)" + inneractiveAd, inneractiveAd,
           R"(<input id="inneractive-error" value="OK"><a href="l"><img id="iaAd" src="cut)"}},
-        {"herewead", R"({"channelId":1,"zoneId":2})", "/BannerOpr/GetBanner.aspx",
-         hereweadAd + "<exists><![CDATA[1]]></exists>", imagePage,
+        {"herewead",
+         R"({"channelId":1,"zoneId":2})",
+         "/BannerOpr/GetBanner.aspx",
+         hereweadAd + "<exists><![CDATA[1]]></exists>",
+         imagePage,
          {hereweadAd, "<exists><![CDATA[1]]></exists>"}},
-        {"admob", R"({"publisherId":"p"})", "/mads/gma",
+        {"admob",
+         R"({"publisherId":"p"})",
+         "/mads/gma",
          R"(<html><head><meta name="viewport" content="x"></head>)",
          "<html><head>" + kViewport +
              R"(<meta charset='utf-8'><meta name="viewport_disabled" content="x"></head>)",
          {"<p>No fill</p>"}},
-        {"tapit", R"({"zoneId":1})", "/adrequest.php",
+        {"tapit",
+         R"({"zoneId":1})",
+         "/adrequest.php",
          R"({"type":"text","html":"<a target=_blank>","adWidth":"320","adHeight":"52"})",
          wrapped("<a target_disabled=_blank>", " text-align:center"),
-         {"{", "[]", R"({"error":"none","type":"html","html":"x"})", R"({"type":"video","html":"x"})",
-          R"({"type":"html","html":7})", R"({"type":"alert"})"}},
+         {"{", "[]", R"({"error":"none","type":"html","html":"x"})",
+          R"({"type":"video","html":"x"})", R"({"type":"html","html":7})", R"({"type":"alert"})"}},
     };
     for (const Case& given : cases) {
         auto& adapter = load(given.name, given.params);
@@ -227,15 +241,17 @@ TEST_F(Adapters, AdMobCountsAndTimesItsRequests) {
         runFor(1s);
         ask(adapter);
     }
-    EXPECT_THAT(ask(adapter).target,
-                MatchesRegex(".*preqs=5&app_name=c.d&.*&ptime=3000&.*&slotname=testpub&.*&askip=0&.*"
-                             "&jsv=3&prl=(5[0-9][0-9]|600)&net=wi&adtest=on"));
+    EXPECT_THAT(
+        ask(adapter).target,
+        MatchesRegex(".*preqs=5&app_name=c.d&.*&ptime=3000&.*&slotname=testpub&.*&askip=0&.*"
+                     "&jsv=3&prl=(5[0-9][0-9]|600)&net=wi&adtest=on"));
 }
 
 TEST_F(Adapters, AdMobsLinkRuleActsOnceOnWhatAPageReportsTwice) {
     const auto listener =
         load<zel::AdMobAdapter>("admob", R"({"publisherId":"p"})").customWebPopupListener();
-    const std::string click = "gmsg://ads/click?a=1&amp;u=" + engine::percentEncode(server.url("/c?x=1"));
+    const std::string click =
+        "gmsg://ads/click?a=1&amp;u=" + engine::percentEncode(server.url("/c?x=1"));
     const std::pair<std::string, bool> links[] = {
         {"file:///page.html", true},
         {"about:blank", true},
@@ -282,8 +298,8 @@ TEST_F(Adapters, HouseAdsStartByWeightAndThenTakeTurns) {
 TEST_F(Adapters, TapitNamesTheKindOfAdOnlyInTheRequestForIt) {
     auto& adapter = load<zel::TapitAdapter>("tapit", R"({"zoneId":12})");
     const std::string fields = "carrier=unknown&client=iOS-SDK&connection_speed=1&format=json&mode="
-                               "&plugin=word-1.0&ua=" + kEncodedBrowser +
-                               "&udid=&version=2.0.0&zone=12&";
+                               "&plugin=word-1.0&ua=" +
+                               kEncodedBrowser + "&udid=&version=2.0.0&zone=12&";
     adapter.requestAlertAds();
     settle();
     EXPECT_EQ(server.requests().back().target, "/adrequest.php?adtype=10&" + fields);
@@ -292,7 +308,8 @@ TEST_F(Adapters, TapitNamesTheKindOfAdOnlyInTheRequestForIt) {
     options.device = engine::DeviceInfo::android();
     restart();
     EXPECT_THAT(ask(load("tapit", R"({"zoneId":12,"test":true})")).target,
-                MatchesRegex(".*=unknown&connection.*&mode=test&.*&sdk=android-v1.7.1&.*&udid=&zone=3644&"));
+                MatchesRegex(
+                    ".*=unknown&connection.*&mode=test&.*&sdk=android-v1.7.1&.*&udid=&zone=3644&"));
 }
 
 TEST_F(Adapters, TapitShowsAnAlertAdUnlessThatIsSwitchedOff) {
@@ -325,7 +342,8 @@ TEST_F(Adapters, TapitShowsALargeAdItselfAndTellsItsCaller) {
     auto& adapter = load<zel::TapitAdapter>("tapit", "{}");
     std::vector<std::string> heard;
     const auto request = [&] {
-        adapter.requestInterstitialAds(0, 0, [&](std::string_view word) { heard.emplace_back(word); });
+        adapter.requestInterstitialAds(0, 0,
+                                       [&](std::string_view word) { heard.emplace_back(word); });
         settle();
     };
     server.on("/adrequest.php", {.body = R"({"error":"No fill"})"});
@@ -333,17 +351,19 @@ TEST_F(Adapters, TapitShowsALargeAdItselfAndTellsItsCaller) {
     ask(adapter);
     EXPECT_THAT(heard, ElementsAre("notavailable"));
 
-    server.on("/adrequest.php",
-              {.body = fmt::format(R"({{"type":"banner","adWidth":320,"adHeight":"250","html":"{}"}})",
-                                   linkPage("https://big.example/"))});
+    server.on(
+        "/adrequest.php",
+        {.body = fmt::format(R"({{"type":"banner","adWidth":320,"adHeight":"250","html":"{}"}})",
+                             linkPage("https://big.example/"))});
     answers.clear();
     request();
     EXPECT_THAT(server.requests().back().target, HasSubstr("adtype=2&"));
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_THAT(popup().url(), HasSubstr("/webview_tapit.html?"));
     const engine::Bounds box = popup().bounds();
-    EXPECT_EQ(fmt::format("{:.1f} {:.1f} {:.1f} {:.1f}", box.left, box.top, box.width(), box.height()),
-              "52.8 40.7 214.3 168.7");
+    EXPECT_EQ(
+        fmt::format("{:.1f} {:.1f} {:.1f} {:.1f}", box.left, box.top, box.width(), box.height()),
+        "52.8 40.7 214.3 168.7");
 
     tap(box.center());
     runFrames();

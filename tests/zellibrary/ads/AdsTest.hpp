@@ -39,7 +39,8 @@ protected:
     }
 
     /// The same with a document of these entries, and of `more` members.
-    void bootWith(const std::vector<std::string>& entries, std::string_view more = R"("types":{})") {
+    void bootWith(const std::vector<std::string>& entries,
+                  std::string_view more = R"("types":{})") {
         boot(fmt::format(R"({{"networks":[{}],{}}})", fmt::join(entries, ","), more));
     }
 
@@ -64,7 +65,8 @@ protected:
     LoopbackServer server;
     bool hasNativeKits = true;
     Calls calls;
-    std::shared_ptr<FakeChartboost> chartboost = std::make_shared<FakeChartboost>(calls, "chartboost");
+    std::shared_ptr<FakeChartboost> chartboost =
+        std::make_shared<FakeChartboost>(calls, "chartboost");
     std::shared_ptr<FakePlayhaven> playhaven = std::make_shared<FakePlayhaven>(calls, "playhaven");
     std::shared_ptr<FakeMoPub> mopub = std::make_shared<FakeMoPub>(calls, "mopub");
     std::shared_ptr<FakeMobclix> mobclix = std::make_shared<FakeMobclix>(calls, "mobclix");

@@ -22,9 +22,9 @@ using AdConfiguration = AdsTest;
 TEST_F(AdConfiguration, IsFetchedOnceFromTheAddressOfTheStoresBuild) {
     config.configZelAds->urliOS = server.url("/ios.json");
     config.configZelAds->urlAmazon = server.url("/amazon.json");
-    for (const zel::ZelStore store : {zel::ZelStore{.apple = true, .google = true},
-                                      zel::ZelStore{.apple = true}, zel::ZelStore{},
-                                      zel::ZelStore{.amazon = true}}) {
+    for (const zel::ZelStore store :
+         {zel::ZelStore{.apple = true, .google = true}, zel::ZelStore{.apple = true},
+          zel::ZelStore{}, zel::ZelStore{.amazon = true}}) {
         config.store = store;
         boot("{}");
         restart();
@@ -46,7 +46,8 @@ TEST_F(AdConfiguration, ThatCannotBeHadLeavesTheGameWithoutAds) {
         {{.body = good + std::string(1 << 20, ' ')}, failed},
         {{.body = "<html>"}, "ZelAds :: Error :: Ad info response contained invalid json\n"},
         {{.body = "{}"}, ""},
-        {{.body = "7"}, "ZelAds :: Warning :: Passing over everything: \"document\" is not an object\n"},
+        {{.body = "7"},
+         "ZelAds :: Warning :: Passing over everything: \"document\" is not an object\n"},
     };
     for (const auto& [answer, message] : cases) {
         server.on("/ads.json", answer);
@@ -75,9 +76,8 @@ TEST_F(AdConfiguration, AFaultyEntryIsReportedAndCostsNoOther) {
              R"("configs":{"banner":{"cyclingPeriod":"soon"},"interstitial":{}},
                 "types":{"interstitials":{"Home":{"prob":[]}}})");
 
-    EXPECT_EQ(
-        takeConsole(),
-        R"(ZelAds :: Warning :: Passing over the settings: "cyclingPeriod" is not a number
+    EXPECT_EQ(takeConsole(),
+              R"(ZelAds :: Warning :: Passing over the settings: "cyclingPeriod" is not a number
 ZelAds :: Warning :: Passing over network 1: "weight" is not a whole number from 0
 ZelAds :: Warning :: Passing over network 2: "bannerWeight" is not a whole number from 0
 ZelAds :: Warning :: Passing over network 3: "enabled" is not true or false
@@ -89,8 +89,8 @@ ZelAds :: Warning :: Passing over network chartboost: ZelChartboost - missing ap
 ZelAds :: Warning :: Passing over network mopub: ZelAds :: Error :: ZelMoPub requires at least one bannerId or one interstitialId
 ZelAds :: Warning :: Passing over network admediator_houseads: "image" is not text
 )"
-        "Warning :: ZelAds :: Couldnt find module for network \tadmediator_admob\n"
-        "alert network\nsound network\n");
+              "Warning :: ZelAds :: Couldnt find module for network \tadmediator_admob\n"
+              "alert network\nsound network\n");
     EXPECT_FALSE(ads().hasMoreGamesNetwork());
     ads().showBanner();
     EXPECT_THAT(calls, ElementsAre("mobclix init app -", "mobclix autorefresh false",
@@ -98,7 +98,8 @@ ZelAds :: Warning :: Passing over network admediator_houseads: "image" is not te
 }
 
 TEST(AdDocument, EachKindsOwnWeightComesBeforeTheCommonOne) {
-    const auto document = zel::parseAdDocument(R"({"networks":[{"weight":5,"bannerWeight":0},{}]})");
+    const auto document =
+        zel::parseAdDocument(R"({"networks":[{"weight":5,"bannerWeight":0},{}]})");
     const zel::NetworkEntry& given = document.value().networks.at(0);
     EXPECT_EQ(given.banner.weight, 0);
     EXPECT_EQ(given.interstitial.weight, 5);
@@ -175,7 +176,8 @@ TEST_F(Banner, ShowsAHouseAdInTheCornerRotatesItAndOpensItsLink) {
     EXPECT_THAT(picture.at({523, 319}), looksLike(kBannerRed));
     EXPECT_THAT(picture.at({203, 269}), Not(looksLike(kBannerRed)));
 
-    const engine::Subscription game = engine().events().listen<engine::KeyEvent>([] { return true; });
+    const engine::Subscription game =
+        engine().events().listen<engine::KeyEvent>([] { return true; });
     pressBack();
     library().timers().cancelAll();
     runFor(29s);
@@ -194,7 +196,8 @@ TEST_F(Banner, ShowsAHouseAdInTheCornerRotatesItAndOpensItsLink) {
 }
 
 TEST_F(Banner, IsPickedByWeight) {
-    bootWith({entry("mobclix", "banner", R"("weight":3)"), entry("mopub", "banner", R"("weight":1)"),
+    bootWith({entry("mobclix", "banner", R"("weight":3)"),
+              entry("mopub", "banner", R"("weight":1)"),
               entry("revmob", "banner", R"("weight":0)")});
     std::map<std::string, int> picks;
     for (int i = 0; i < 400; ++i) {
@@ -230,7 +233,8 @@ TEST_F(Banner, AnErrorPageIsNoAdAndTheNextNetworkFillsIn) {
     server.on("/page", {.status = 404, .body = "<p>Not found</p>"});
     hasNativeKits = false;
     bootWith({entry("admediator_customHtml", "banner", R"("weight":1,"bannerBackfillPriority":0)"),
-              entry("revmob", "banner", R"("weight":0)"), houseAds(R"("bannerBackfillPriority":2)")});
+              entry("revmob", "banner", R"("weight":0)"),
+              houseAds(R"("bannerBackfillPriority":2)")});
     ads().showBanner();
     settle();
     EXPECT_FALSE(popup().isShown());
@@ -243,7 +247,8 @@ TEST_F(Banner, AnErrorPageIsNoAdAndTheNextNetworkFillsIn) {
 TEST_F(Banner, APageAskedForBeforeAHideIsNeverShownAndTheNextRequestWaitsForIt) {
     server.on("/page", {.body = "ad"});
     bootWith({entry("admediator_customHtml", "banner", R"("weight":1)"),
-              entry("mobclix", "banner", R"("weight":0)"), entry("mopub", "banner", R"("weight":0)")});
+              entry("mobclix", "banner", R"("weight":0)"),
+              entry("mopub", "banner", R"("weight":0)")});
     ads().showBanner();
     ads().hideBanner();
     settle();
@@ -272,7 +277,8 @@ TEST_F(Banner, ALateAnswerIsShownOnlyWhileAPageIsWanted) {
     const std::string late =
         "ZelBanner :: Warning :: Somehow reached an unreachable state (late response)\n";
     server.on("/page", {.body = "late ad", .isHeld = true});
-    bootWith({entry("admediator_customHtml", "banner", R"("weight":1)"), houseAds(R"("weight":0)")});
+    bootWith(
+        {entry("admediator_customHtml", "banner", R"("weight":1)"), houseAds(R"("weight":0)")});
     ads().showBanner();
     runFor(15s);
     EXPECT_THAT(temporaryFile("webview.html"), HasSubstr("a.example"));
@@ -345,7 +351,8 @@ TEST(BannerPage, GetsItsStyleInTheLastStyleSheetOrElseInTheHead) {
     const std::string sheet = R"(<style type="text/css">)";
     const std::pair<std::string, std::string> cases[] = {
         {sheet + "a</style><style>b</style>", sheet + "a</style><style>b" + rules + "</style>"},
-        {"<head><style></style></head>", "<head><style></style>" + sheet + rules + "</style></head>"},
+        {"<head><style></style></head>",
+         "<head><style></style>" + sheet + rules + "</style></head>"},
         {"</style>" + sheet, "</style>" + sheet},
         {"</head><head>", "</head><head>"},
         {"", ""},
@@ -367,7 +374,8 @@ TEST(BannerPage, HasTheViewportOfItsDevice) {
     };
     for (const auto& [device, density, scales] : cases) {
         EXPECT_EQ(zel::AdMediator(zel::Platform(device), density).viewportMetaTagForPlatform(),
-                  R"(<meta name="viewport" content="width=320; )" + scales + R"(user-scalable=0;"/>)");
+                  R"(<meta name="viewport" content="width=320; )" + scales +
+                      R"(user-scalable=0;"/>)");
     }
 }
 
@@ -380,16 +388,24 @@ TEST_F(Banner, NativeKitsAreToldThePlaceInTheirOwnMeasure) {
         Calls expected;
     };
     const Case cases[] = {
-        {DeviceInfo::iphone(), {1136, 640}, "largeBanner",
+        {DeviceInfo::iphone(),
+         {1136, 640},
+         "largeBanner",
          {"mopub init pi", "mobclix init app -", "mopub banner 248,270 pb phone",
           "mobclix banner 248,270"}},
-        {DeviceInfo::android(), {960, 640}, "largeBanner",
+        {DeviceInfo::android(),
+         {960, 640},
+         "largeBanner",
          {"mopub init pi", "mobclix init app -", "mopub banner 320,540 pb phone",
           "mobclix banner 320,540"}},
-        {DeviceInfo::ipad(), {1024, 768}, "other",
+        {DeviceInfo::ipad(),
+         {1024, 768},
+         "other",
          {"mopub init ti", "mobclix init app other", "mopub banner 296,678 tb tablet",
           "mobclix banner 790,300"}},
-        {DeviceInfo::ipad(), {2048, 1536}, "largeBanner",
+        {DeviceInfo::ipad(),
+         {2048, 1536},
+         "largeBanner",
          {"mopub init ti", "mobclix init app largeBanner", "mopub banner 296,678 tb tablet",
           "mobclix banner 296,678"}},
     };

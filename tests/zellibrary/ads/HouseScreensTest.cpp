@@ -56,8 +56,13 @@ TEST_F(MoreGames, ShowsThePageUntilOneOfTheWaysOutIsTaken) {
     runFrames();
     EXPECT_TRUE(isGone());
 
-    const std::function<void()> waysOut[] = {[this] { tap({502, 22}); }, [this] { pressBack(); },
-                                             [this] { tap({240, 100}); }};
+    const std::function<void()> waysOut[] = {[this] {
+                                                 tap({502, 22});
+                                             },
+                                             [this] { pressBack(); },
+                                             [this] {
+                                                 tap({240, 100});
+                                             }};
     for (const auto& leave : waysOut) {
         library().moreGames().open(server.url("/next?"));
         open({.body = linkPage("https://play.example/details?id=a.b")});
@@ -152,9 +157,10 @@ protected:
     }
 
     Answer list(std::string_view id, std::string_view more = R"("purge":"false")") const {
-        return {.body = fmt::format(
-                    R"({{"{}":{{"apps":["x","org.example.game"],"img":"{}","url":"https://ad/",{}}}}})",
-                    id, server.url("/ad.jpg"), more)};
+        return {
+            .body = fmt::format(
+                R"({{"{}":{{"apps":["x","org.example.game"],"img":"{}","url":"https://ad/",{}}}}})",
+                id, server.url("/ad.jpg"), more)};
     }
 
     zel::ZelFullAd::Config defaults{.iosDefault = {{kOwnImage, "https://ios/"}}};
@@ -173,7 +179,8 @@ TEST_F(FullAd, SlidesInAndIsDismissedByATouchOnItOrOnItsCross) {
     settle();
     ad.showFullAd();
     EXPECT_THAT(engine().analytics().takeJournal(), ElementsAre("fullbanner-impression"));
-    const auto& image = dynamic_cast<engine::Image&>(dynamic_cast<engine::Group&>(stage().child(1)).child(3));
+    const auto& image =
+        dynamic_cast<engine::Image&>(dynamic_cast<engine::Group&>(stage().child(1)).child(3));
     EXPECT_EQ(image.file(), "spring.jpg");
     EXPECT_EQ(image.contentBounds(), (engine::Bounds{80, 320, 400, 640}));
     runFor(250ms);

@@ -1,8 +1,7 @@
-#include "zellibrary/ads/ZelInterstitial/ZelInterstitial.hpp"
-
 #include "AdsTest.hpp"
 #include "engine/core/EventChannel.hpp"
 #include "engine/core/Random.hpp"
+#include "zellibrary/ads/ZelInterstitial/ZelInterstitial.hpp"
 
 namespace test {
 namespace {
@@ -49,17 +48,19 @@ TEST_F(Interstitial, GoesOnOnlyForARollBelowTheScreensPercentage) {
             takeCalls();
             const int roll = engine::Random(engine().random()).between(1, 100);
             ads().showInterstitial(screen);
-            ASSERT_EQ(calls, roll <= highestPassing ? Calls{fmt::format("chartboost show {}", screen)}
-                                                    : Calls{})
+            ASSERT_EQ(calls, roll <= highestPassing
+                                 ? Calls{fmt::format("chartboost show {}", screen)}
+                                 : Calls{})
                 << screen << ' ' << roll;
         }
     }
 }
 
 TEST_F(Interstitial, IsPickedByWeightAmongTheScreensNetworks) {
-    start({network("playhaven"), network("chartboost", R"("weight":1,"interstitialWeight":3)"),
-           network("mopub", R"("weight":0)"), network("html_interstitial", R"("weight":9)")},
-          R"("types":{"interstitials":{"Over":{"prob":2},"Bare":{"prob":2,"networks":["mopub"]}}})");
+    start(
+        {network("playhaven"), network("chartboost", R"("weight":1,"interstitialWeight":3)"),
+         network("mopub", R"("weight":0)"), network("html_interstitial", R"("weight":9)")},
+        R"("types":{"interstitials":{"Over":{"prob":2},"Bare":{"prob":2,"networks":["mopub"]}}})");
     for (int i = 0; i < 50; ++i) {
         takeCalls();
         engine::Random draws = engine().random();
@@ -112,14 +113,15 @@ TEST_F(Interstitial, MoPubWithoutAnIdentifierFailsWithinTheCallWhichOnlyBannersB
 }
 
 TEST_F(Interstitial, NativeKitsPreloadAskBeforeShowingAndReportHowAnAdEnded) {
-    start({entry("chartboost", "", R"("type":["moreGames","interstitial"],"weight":1,"cache":true)"),
-           network("playhaven", R"("cache":true)"), network("mopub", R"("cache":true)"),
-           network("revmob")});
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("chartboost init id sig", "chartboost init id sig",
-                            "playhaven init token secret", "mopub init pi", "mopub autorefresh false",
-                            "revmob start iPhone OS=app", "chartboost cache Over",
-                            "playhaven cache over", "mopub cache", "chartboost cache Page"));
+    start(
+        {entry("chartboost", "", R"("type":["moreGames","interstitial"],"weight":1,"cache":true)"),
+         network("playhaven", R"("cache":true)"), network("mopub", R"("cache":true)"),
+         network("revmob")});
+    EXPECT_THAT(takeCalls(), ElementsAre("chartboost init id sig", "chartboost init id sig",
+                                         "playhaven init token secret", "mopub init pi",
+                                         "mopub autorefresh false", "revmob start iPhone OS=app",
+                                         "chartboost cache Over", "playhaven cache over",
+                                         "mopub cache", "chartboost cache Page"));
     const auto willing = [this] {
         return chartboost->shouldShow() + playhaven->shouldShow() + mopub->shouldShow();
     };
@@ -158,8 +160,8 @@ TEST_F(Interstitial, RevMobStartsOnceAndShowsAnAdOnlyWhileItIsWanted) {
     start({entry("revmob", "", R"("type":["banner","interstitial"],"weight":1,"networkParams":
                                   {"applicationId":"app","testMode":true,"locationsIDs":{"Over":"o"}})"),
            network("chartboost", R"("weight":0)")});
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("revmob start Android=app", "revmob testing", "chartboost init id sig"));
+    EXPECT_THAT(takeCalls(), ElementsAre("revmob start Android=app", "revmob testing",
+                                         "chartboost init id sig"));
     ads().showInterstitial("Over");
     revmob->report(1, RevMobEvent::Received);
     revmob->report(1, RevMobEvent::Clicked);
@@ -176,7 +178,8 @@ TEST_F(Interstitial, RevMobStartsOnceAndShowsAnAdOnlyWhileItIsWanted) {
 }
 
 TEST_F(Interstitial, RevMobKeepsOneAdPreloadedForAllScreens) {
-    start({network("revmob", R"("weight":1,"cache":true,"networkParams":{"locationsIDs":{"A":"a"}})")},
+    start({network("revmob",
+                   R"("weight":1,"cache":true,"networkParams":{"locationsIDs":{"A":"a"}})")},
           R"("types":{"interstitials":{"A":{"prob":2},"B":{"prob":2}}})");
     EXPECT_THAT(takeCalls(), ElementsAre(testing::_, "revmob create iPhone OS=a"));
     revmob->report(1, RevMobEvent::Received);
@@ -197,10 +200,16 @@ TEST_F(Interstitial, AnHtmlPageEndsWithExactlyOneClickOrClose) {
     server.on("/page", {.body = linkPage("https://shop.example/")});
     start({network("html_interstitial")});
     const std::pair<std::function<void()>, const char*> waysOut[] = {
-        {[this] { tap({502, 22}); }, "closed"},
+        {[this] {
+             tap({502, 22});
+         },
+         "closed"},
         {[this] { pressBack(); }, "closed"},
         {[this] { ads().ignorePendingInterstitial(); }, "closed"},
-        {[this] { tap({240, 100}); }, "clicked"},
+        {[this] {
+             tap({240, 100});
+         },
+         "clicked"},
     };
     int touchesBeneath = 0;
     const auto game = engine().events().listen<engine::TouchEvent>([&] { ++touchesBeneath; });

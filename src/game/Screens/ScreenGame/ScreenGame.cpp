@@ -32,6 +32,8 @@ ScreenGame::ScreenGame(const Services& services)
 
 void ScreenGame::onCreate(engine::Group& view, const engine::SceneParams* /*params*/) {
     zel::ZelLibrary& library = services_.library;
+    // The one that home asked for may still be on its way.
+    library.ads().ignorePendingInterstitial();
     library.audio().loadSoundGroup(kGameSoundGroup);
     auto configuration = GameConfiguration::create(library, services_.engine.analytics());
     hud_ = view.add<Hud>(services_, configuration);
