@@ -61,6 +61,13 @@ protected:
         game.frames(kSettleFrames);
     }
 
+    /// Home is first entered before the ad configuration is there.
+    void reenterHome() {
+        openSelection(game);
+        press(game, "Back");
+        waitForHome();
+    }
+
     LoopbackServer server;
     Journey game;
 };
@@ -101,14 +108,34 @@ TEST_F(AdsJourney, AnInterstitialThatHomeAskedForNeverCoversTheRun) {
     plant(game, kSettingsFile, {{"firstPlay", "NO"}});
     server.on("/interstitial", {.body = "Late", .isHeld = true});
     game.settle();
-    // Home is first entered before the ad configuration is there.
-    openSelection(game);
-    press(game, "Back");
+    reenterHome();
     startRun();
     server.release();
     game.settle();
     EXPECT_THAT(game.console(), HasSubstr("Requesting new ad"));
     EXPECT_THAT(game.look().web.value().url, HasSubstr("webview.html"));
+}
+
+TEST_F(AdsJourney, TheBackKeyClosesWhatCoversHomeAndLeavesNothingOfIt) {
+    plant(game, kSettingsFile, {{"firstPlay", "NO"}});
+    server.on("/", {.body = "Games"});
+    server.on("/interstitial", {.body = "Late", .isHeld = true});
+    game.settle();
+    reenterHome();
+    game.tap(menuFrames(game.look(), "bt_moregames").at(0).bounds.center());
+    server.release();
+    game.settle();
+    EXPECT_THAT(game.console(), HasSubstr("Requesting new ad"));
+    EXPECT_EQ(game.look().web.value().url, server.url("/?from=nubogetaway"));
+    game.back();
+    EXPECT_FALSE(game.look().text("More Games"));
+
+    reenterHome();
+    game.settle();
+    EXPECT_THAT(game.look().web.value().url, HasSubstr("interstitialHTML.html"));
+    game.back();
+    EXPECT_FALSE(game.look().web);
+    EXPECT_EQ(game.look().scene, kHome);
 }
 
 TEST_F(AdsJourney, MoreGamesShowsItsPageAndHandsAStoreLinkOn) {

@@ -78,6 +78,8 @@ void ZelMoreGames::close() {
 }
 
 void ZelMoreGames::showPage(std::string url) {
+    // There is one web popup: a late interstitial would take it and leave the title bar behind.
+    ads_.ignorePendingInterstitial();
     close();
     const auto closePage = lifetime_.guard([this] { close(); });
     engine::Group& frame = addBackdrop(context_);
