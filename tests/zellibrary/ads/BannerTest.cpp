@@ -295,6 +295,21 @@ TEST_F(Banner, ALateAnswerIsShownOnlyWhileAPageIsWanted) {
     EXPECT_FALSE(popup().isShown());
 }
 
+TEST_F(Banner, ALateAnswerDoesNotKeepASilentNetworkFromBeingGivenUp) {
+    server.on("/page", {.body = "late ad", .isHeld = true});
+    bootWith({entry("admediator_customHtml", "banner", R"("weight":1,"bannerBackfillPriority":0)"),
+              entry("mopub", "banner", R"("bannerBackfillPriority":1)"),
+              entry("mobclix", "banner", R"("bannerBackfillPriority":2)")});
+    ads().showBanner();
+    runFor(16s);
+    EXPECT_THAT(asked(), ElementsAre("mopub"));
+    server.release();
+    settle();
+    EXPECT_THAT(takeConsole(), HasSubstr("late response"));
+    runFor(15s);
+    EXPECT_THAT(asked(), ElementsAre("mobclix"));
+}
+
 TEST_F(Banner, RotatesAfterTheConfiguredPeriod) {
     const std::pair<const char*, std::size_t> cases[] = {
         {"2", 3}, {"0", 1}, {"-1", 1}, {"1e308", 1}, {"1e-9", 151}};

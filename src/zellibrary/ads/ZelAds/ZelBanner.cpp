@@ -112,7 +112,10 @@ void ZelBanner::onAnswer(const AdResponseEvent& answer) {
 
 void ZelBanner::complete(bool success, std::string_view network) {
     const std::optional<Request> request = takeRequest(network.empty() ? current_ : network);
-    timeout_.cancel();
+    // A late answer leaves the time-out alone, which by then is that of another request.
+    if (request) {
+        timeout_.cancel();
+    }
     if (success) {
         triedAsBackfill_.clear();
     }
