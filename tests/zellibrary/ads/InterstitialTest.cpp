@@ -2,9 +2,14 @@
 #include "engine/core/EventChannel.hpp"
 #include "engine/core/Random.hpp"
 #include "zellibrary/ads/ZelInterstitial/ZelInterstitial.hpp"
+#include "zellibrary/ads/ZelInterstitial/ZelInterstitialModule.hpp"
+
+#include <type_traits>
 
 namespace test {
 namespace {
+
+static_assert(!std::is_abstract_v<zel::ZelInterstitialModule>, "the pattern keeps the contract");
 
 using RevMobEvent = zel::RevMobClient::Event;
 
