@@ -49,6 +49,12 @@ constexpr double kButtonDepth = 4;
 constexpr double kLabelSize = 18;
 constexpr std::size_t kMaxButtonsInRow = 2;
 
+/// Texts may come from a server, and laying out all of a long one would hold up the frame.
+std::string shownPartOf(const std::string& text) {
+    constexpr std::size_t kMoreThanFits = 1024;
+    return text.substr(0, kMoreThanFits);
+}
+
 /// A plump key that sinks onto its base while it is held.
 class AlertButton : public Group {
 public:
@@ -135,7 +141,7 @@ double addButtons(Group& board, const Alert& alert, const std::function<void(int
                   double top) {
     const std::size_t count = alert.buttons.size();
     for (std::size_t i = 0; i < count; ++i) {
-        board.add<AlertButton>(buttonBounds(i, count, top), alert.buttons[i],
+        board.add<AlertButton>(buttonBounds(i, count, top), shownPartOf(alert.buttons[i]),
                                i + 1 == count ? kGreen : kGold,
                                [onButton, i] { onButton(static_cast<int>(i) + 1); });
     }
@@ -149,8 +155,8 @@ AlertView::AlertView(Display& display, const Alert& alert, const std::function<v
     dialog::addBackdrop(*this);
     board_ = &add<Group>();
     Group& frame = board_->add<Group>();
-    double top = addParagraph(*board_, alert.title, kTitle, 2 * kGap);
-    top = addParagraph(*board_, alert.message, kMessage, top);
+    double top = addParagraph(*board_, shownPartOf(alert.title), kTitle, 2 * kGap);
+    top = addParagraph(*board_, shownPartOf(alert.message), kMessage, top);
     const double height = addButtons(*board_, alert, onButton, top + kGap) + kPadding;
     dialog::addBoard(frame, {0, 0, kBoardWidth, height});
 

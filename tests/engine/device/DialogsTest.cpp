@@ -89,6 +89,15 @@ TEST_F(SystemViews, NoMessagePushesTheButtonsOffTheScreen) {
     EXPECT_TRUE(display().screen().visible.contains(placeOf("C")));
 }
 
+TEST_F(SystemViews, OnlyTheStartOfAnEndlessTextIsLaidOut) {
+    const std::string message(1'000'000, 'm');
+    const std::string label(1'000'000, 'b');
+    ask(message, {label, "OK"});
+    EXPECT_EQ(findText(display().systemLayer(), message), nullptr);
+    EXPECT_EQ(findText(display().systemLayer(), label), nullptr);
+    EXPECT_TRUE(display().screen().visible.contains(placeOf("OK")));
+}
+
 TEST_F(SystemViews, TheIndicatorBlocksTheGameButNotAnAlert) {
     ask("Oops", {"Fine"});
     dialogs().setActivityIndicator(true);

@@ -15,23 +15,15 @@ using engine::asString;
 using engine::Json;
 using engine::member;
 
-/// An alert is laid out within the frame, so its texts must be of a size that fits one.
-constexpr std::size_t kMaxAlertTextBytes = 1000;
-
-std::optional<std::string> alertText(const Json& value) {
-    auto text = asString(value);
-    return text && text->size() <= kMaxAlertTextBytes ? text : std::nullopt;
-}
-
 std::optional<double> sideOf(const Json& value) {
     const auto text = asString(value);
     return text ? engine::parseNumber(*text) : engine::asNumber(value);
 }
 
 TapitAnswer readAlert(const Json& answer) {
-    const auto title = alertText(member(answer, "adtitle"));
-    const auto callToAction = alertText(member(answer, "calltoaction"));
-    const auto decline = alertText(member(answer, "declinestring"));
+    const auto title = asString(member(answer, "adtitle"));
+    const auto callToAction = asString(member(answer, "calltoaction"));
+    const auto decline = asString(member(answer, "declinestring"));
     const auto clickUrl = asString(member(answer, "clickurl"));
     if (!title || !callToAction || !decline || !clickUrl) {
         return TapitNoAd{};
