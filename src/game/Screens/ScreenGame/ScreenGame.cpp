@@ -4,7 +4,7 @@
 #include "engine/device/Analytics.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/Screens/ScreenGame/Game.hpp"
-#include "game/Screens/ScreenGame/Hud/Hud.hpp"
+#include "game/Screens/ScreenGame/Hud.hpp"
 #include "game/Screens/ScreenGame/World.hpp"
 #include "game/Screens/ScreenGameOver/GameOverParams.hpp"
 #include "zellibrary/ZelLibrary.hpp"
@@ -93,10 +93,9 @@ void ScreenGame::showBanner() {
 }
 
 void ScreenGame::pauseWhenSuspended() {
-    using Type = engine::SystemEvent::Type;
     applicationListener_ = services_.engine.events().listen<engine::SystemEvent>(
         [this](const engine::SystemEvent& event) {
-            if (event.type == Type::ApplicationSuspend || event.type == Type::ApplicationExit) {
+            if (event.isSuspendOrExit()) {
                 hud_->pauseGame();
             }
         });

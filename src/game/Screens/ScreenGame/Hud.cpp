@@ -1,4 +1,4 @@
-#include "game/Screens/ScreenGame/Hud/Hud.hpp"
+#include "game/Screens/ScreenGame/Hud.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/display/Rect.hpp"
