@@ -10,27 +10,29 @@
 namespace game {
 namespace {
 
-engine::Fixture ground(const Floor::Options& options) {
+engine::Bounds ground(const Floor::Options& options) {
     const auto picture = engine::Bounds::fromCenter({}, options.size);
-    const double left = picture.left + options.floorInsetLeft;
-    const double top = picture.top + options.floorInsetTop;
-    const double right = picture.right - options.floorInsetRight;
-    const double bottom = picture.bottom - options.floorInsetBottom;
-    return {.shape = engine::Polygon{{left, top}, {right, top}, {right, bottom}, {left, bottom}},
-            .density = 1,
-            .friction = 0,
-            .filter = CollisionFilterPlatform};
+    return {picture.left + options.floorInsetLeft, picture.top + options.floorInsetTop,
+            picture.right - options.floorInsetRight, picture.bottom - options.floorInsetBottom};
 }
 
 } // namespace
 
+void addPlatformBody(const World& world, engine::DisplayObject& object, const engine::Bounds& box) {
+    const engine::Polygon outline{
+        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    const engine::Fixture fixture{
+        .shape = outline, .density = 1, .friction = 0, .filter = CollisionFilterPlatform};
+    object.setId(std::string(PlatformId));
+    world.physics.addBody(object, engine::BodyType::Static, std::array{fixture});
+}
+
 Floor::Floor(const World& world, const Options& options) : Group(world.ui.display) {
-    setId(std::string(PlatformId));
     add<engine::Image>(options.sheet.imageSheet, options.sheet.frameIndex(options.imageName),
                        options.size);
     setPosition(options.position - engine::Vec2{0, world.bannerLift()});
     if (options.hasBody) {
-        world.physics.addBody(*this, engine::BodyType::Static, std::array{ground(options)});
+        addPlatformBody(world, *this, ground(options));
     }
 }
 

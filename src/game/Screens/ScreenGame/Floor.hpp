@@ -9,6 +9,9 @@ namespace game {
 
 struct World;
 
+/// Makes `object` ground that the hero lands on: a static `box`, in the object's own coordinates.
+void addPlatformBody(const World& world, engine::DisplayObject& object, const engine::Bounds& box);
+
 /// One tile of the ground: a stretched picture, and a static body under the grass.
 class Floor : public engine::Group {
 public:

@@ -2,16 +2,14 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/display/Rect.hpp"
-#include "engine/physics/Physics.hpp"
 #include "game/Constants.hpp"
 #include "game/Screens/ScreenGame/Character.hpp"
+#include "game/Screens/ScreenGame/Floor.hpp"
 #include "game/Screens/ScreenGame/World.hpp"
 #include "game/Sprites/Sprites.hpp"
 #include "zellibrary/time/ZelTransition.hpp"
 #include "zellibrary/ui/UiContext.hpp"
 
-#include <array>
-#include <string>
 #include <utility>
 
 namespace game {
@@ -80,13 +78,7 @@ void HomeChase::addGround(const World& world) {
         engine::Bounds{screen.screenLeft - kGroundOverhang, screen.screenBottom - kGroundHeight,
                        screen.screenRight + kGroundOverhang, screen.screenBottom});
     ground.setVisible(false);
-    ground.setId(std::string(PlatformId));
-    const engine::Bounds box = *ground.localBounds();
-    const engine::Polygon outline{
-        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
-    const std::array fixtures{engine::Fixture{
-        .shape = outline, .density = 1, .friction = 0, .filter = CollisionFilterPlatform}};
-    world.physics.addBody(ground, engine::BodyType::Static, fixtures);
+    addPlatformBody(world, ground, *ground.localBounds());
 }
 
 void HomeChase::sway(int side) {
