@@ -211,6 +211,19 @@ TEST_F(PauseTest, TheButtonsNeitherMakeTheHeroJumpNorActTwice) {
     EXPECT_THAT(sounds(), ElementsAre("button1", "button1"));
 }
 
+TEST_F(PauseTest, AButtonHeldThroughTheBackKeyActsNoMore) {
+    pause();
+    const engine::Vec2 restart = placeOf("Restart");
+    const double place = hero().x();
+    touchDown(restart);
+    run();
+    pressBack();
+    touchUp(restart);
+    run(500ms);
+    EXPECT_FALSE(isPaused());
+    EXPECT_GT(hero().x(), place);
+}
+
 TEST_F(PauseTest, ABossWhoseSmokeEndsMeanwhileIsScoredAndFollowedFromTheResume) {
     awaitBoss();
     crashBoss();
@@ -251,6 +264,19 @@ TEST_F(PauseTest, RestartForgetsABossWhoDiedMeanwhileAndAHeavyBlinkingHero) {
     pause();
     choose("Restart");
     expectFreshRun();
+}
+
+TEST_F(PauseTest, RestartSilencesABossWhoWasAboutToCome) {
+    runUntil([this] { return testing::Value(sounds(), Contains("bossRunning")); }, 30s);
+    pause();
+    ASSERT_FALSE(hasBoss());
+    choose("Restart");
+    run(1100ms);
+    int playing = 0;
+    for (engine::Channel channel = 1; channel <= engine::Audio::kChannelCount; ++channel) {
+        playing += engine().audio().soundOn(channel) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(playing, 1) << "only the music goes on";
 }
 
 TEST_F(PauseTest, RestartJustAfterDeathDropsTheGameOverButKeepsTheBestScore) {

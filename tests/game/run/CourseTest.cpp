@@ -106,7 +106,7 @@ TEST_F(CourseTest, EachLevelScattersItsOwnKindsOnTheGroundOrFromTheTop) {
     Course course(services().world, stage(), configuration);
     double x = 100;
     const auto kindsMet = [&](int level) {
-        course.setEnemyLevel(level);
+        course.updateEnemyLevel(level);
         const double start = x;
         std::set<std::string> kinds;
         for (; x < start + 100'000; x += 200) {

@@ -25,7 +25,6 @@ constexpr double kDropHeight = 150; ///< Above the bottom of the screen.
 constexpr double kLeastSpeed = 200;
 constexpr Milliseconds kExitTime = 1000ms;
 constexpr Milliseconds kDeathFadeTime = 500ms;
-constexpr Milliseconds kRemovalFadeTime = 1000ms;
 
 constexpr double kDeathSmokeScale = 2;
 constexpr double kHealthSmokeScale = 0.5;

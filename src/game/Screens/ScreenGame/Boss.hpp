@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.hpp"
 #include "engine/display/Group.hpp"
 #include "game/NamedTimers.hpp"
 
@@ -24,6 +25,8 @@ inline constexpr std::string_view BossId = "boss";
 class Boss : public engine::Group, public NamedTimers {
 public:
     static constexpr int kPointsPerHealth = 100;
+    /// How long his rumble takes to die away once he is gone.
+    static constexpr engine::Milliseconds kRemovalFadeTime{1000};
 
     struct Options {
         double x = -20;

@@ -49,6 +49,8 @@ void BossCountdown::exitStageRight(std::function<void()> done) {
 void BossCountdown::removeBoss() {
     if (boss_) {
         boss_->removeBoss();
+    } else {
+        world_.audio.stopWithFadeOut(kBossRunningSound, Boss::kRemovalFadeTime);
     }
 }
 

@@ -24,8 +24,9 @@ public:
 
     /// What the latest boss is worth, also when he is gone.
     int points() const;
-    /// Both do nothing without a boss on the field.
+    /// Does nothing without a boss on the field.
     void exitStageRight(std::function<void()> done);
+    /// Also silences one who is heard but has not come yet.
     void removeBoss();
 
 private:

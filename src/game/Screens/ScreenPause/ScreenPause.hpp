@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Scene.hpp"
-#include "game/Services.hpp"
+#include "game/Screens/MenuScene.hpp"
 #include "zellibrary/core/ZelNotification.hpp"
 
 #include <functional>
@@ -10,22 +9,19 @@
 namespace game {
 
 /// The overlay above a paused run. It only posts what the player has chosen.
-class ScreenPause : public engine::Scene {
+class ScreenPause : public MenuScene {
 public:
-    explicit ScreenPause(const Services& services) : services_(services) {}
+    explicit ScreenPause(const Services& services) : MenuScene(services) {}
 
     void onCreate(engine::Group& view, const engine::SceneParams* params) override;
-    void onEnter(const engine::SceneParams* params) override;
-    void onExit() override { backKey_.cancel(); }
 
 private:
-    void addButton(engine::Group& view, std::string id, std::string label, int row,
-                   std::function<void()> action);
-    void post(zel::Notification<> notification);
-    void hide();
+    void onBackKey() override;
 
-    Services services_;
-    engine::Subscription backKey_;
+    /// Row 0 is the middle of the screen.
+    void addChoice(engine::Group& view, std::string id, std::string label, int row,
+                   std::function<void()> action) const;
+    void post(zel::Notification<> notification) const;
 };
 
 } // namespace game
