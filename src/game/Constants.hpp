@@ -15,7 +15,7 @@ namespace game {
 using namespace std::chrono_literals;
 using engine::Milliseconds;
 
-// Module paths use dots; folders use slashes and end with one.
+// Module paths use dots; folders of files use slashes and end with one.
 inline constexpr std::string_view resourcesPath = "assets.";
 inline constexpr std::string_view resourcesFolder = "assets/";
 inline constexpr std::string_view soundsResourcesFolder = "assets/Sounds/";
@@ -27,6 +27,13 @@ inline constexpr std::string_view generalSheetName = "assets.General.general";
 inline constexpr std::string_view spritesPath = "Sprites.";
 inline constexpr std::string_view screensPath = "Screens.";
 inline constexpr std::string_view gameScreenPath = "Screens.ScreenGame.";
+inline constexpr std::string_view homeScreenFolder = "Screens.ScreenHome.";
+inline constexpr std::string_view characterSelectionScreenFolder =
+    "Screens.ScreenCharacterSelection.";
+inline constexpr std::string_view gameOverScreenFolder = "Screens.ScreenGameOver.";
+inline constexpr std::string_view pauseScreenFolder = "Screens.ScreenPause.";
+inline constexpr std::string_view settingsScreenFolder = "Screens.ScreenSettings.";
+inline constexpr std::string_view shopScreenFolder = "Screens.ScreenShop.";
 
 inline constexpr std::string_view kGameFont = "cartwheel";
 

@@ -27,9 +27,7 @@ HighscoreManager::HighscoreManager(zel::ZelSettingsFile& settings, zel::ZelGameN
 }
 
 void HighscoreManager::init() {
-    if (settings_.read(kHighscoresSettingsKey).is_null()) {
-        settings_.write(kHighscoresSettingsKey, engine::Json::object());
-    }
+    settings_.record(kHighscoresSettingsKey);
 }
 
 double HighscoreManager::getHighscoreForCategory(std::string_view category) const {
@@ -44,9 +42,7 @@ void HighscoreManager::setHighscoreForCategory(std::string_view category, double
         }
     }
     if (score >= getHighscoreForCategory(category)) {
-        engine::Json scores = engine::asObject(settings_.read(kHighscoresSettingsKey));
-        scores[std::string(category)] = score;
-        settings_.write(kHighscoresSettingsKey, std::move(scores));
+        settings_.record(kHighscoresSettingsKey)[std::string(category)] = score;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/config.hpp"
 
 #include "engine/device/Dialogs.hpp"
+#include "game/Constants.hpp"
 
 #include <string>
 
@@ -11,7 +12,8 @@ engine::DisplayConfig displayConfig() {
     return {
         .content = {480, 320},
         .imageSuffix = {{"-ipad", 1.5}, {"-ipadhd", 4}},
-        .fonts = {{"cartwheel", kCartoonFont}, {std::string(engine::kDialogFont), kCartoonFont}},
+        .fonts = {{std::string(kGameFont), kCartoonFont},
+                  {std::string(engine::kDialogFont), kCartoonFont}},
     };
 }
 

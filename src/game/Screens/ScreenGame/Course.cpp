@@ -52,13 +52,17 @@ void Course::restart() {
     floorStage_.init();
     itemStage_.finish();
     itemStage_.init();
+    resetEnemyLevel();
+}
+
+void Course::resetEnemyLevel() {
     enemyLevel_ = configuration_.initialEnemyLevel;
     enemyStage_.setConfiguration(enemyParams());
     enemyStage_.finish();
     enemyStage_.init();
 }
 
-void Course::setEnemyLevel(int level) {
+void Course::updateEnemyLevel(int level) {
     if (level != enemyLevel_ && level <= std::ssize(configuration_.enemyLevelsParams)) {
         enemyLevel_ = level;
         enemyStage_.setConfiguration(enemyParams());

@@ -25,10 +25,11 @@ public:
     void restart();
 
     /// A level beyond the last changes nothing.
-    void setEnemyLevel(int level);
+    void updateEnemyLevel(int level);
     void sendSpecialItem() { itemStage_.addSpecialItemParamsToBuffer(); }
 
 private:
+    void resetEnemyLevel();
     const EnemyStage::Options& enemyParams() const;
 
     const GameConfiguration& configuration_;

@@ -76,7 +76,7 @@ void Game::resetVariables() {
     nextCharactersState_ = configuration_.characterInitialState;
     combo_.resetCombo();
     lives_.resetLives();
-    character_.setBaseSpeed(score_.speed());
+    updateGameSpeed();
     notifications_.notify(scoreChangedNotification, score_.value());
 }
 
@@ -92,12 +92,20 @@ void Game::step() {
 }
 
 void Game::updateScore() {
+    updateGameSpeed();
+    updateExtraLives();
+    course_.updateEnemyLevel(score_.enemyLevel());
+    notifications_.notify(scoreChangedNotification, score_.value());
+}
+
+void Game::updateGameSpeed() {
     character_.setBaseSpeed(score_.speed());
+}
+
+void Game::updateExtraLives() {
     if (score_.takeExtraLife()) {
         lives_.increaseLives();
     }
-    course_.setEnemyLevel(score_.enemyLevel());
-    notifications_.notify(scoreChangedNotification, score_.value());
 }
 
 void Game::pause() {

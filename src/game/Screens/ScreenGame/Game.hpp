@@ -56,6 +56,8 @@ private:
     void resetVariables();
     void step();
     void updateScore();
+    void updateGameSpeed();
+    void updateExtraLives();
     void whenUnpaused(std::function<void()> action);
     void catchUpWithPause();
     RunResult recordResult();

@@ -54,7 +54,7 @@ void Item::collect() {
         vanish();
     }
     if (points() != 0) {
-        showPoints();
+        transitionLabel(collectedLabel());
     }
 }
 
@@ -65,9 +65,13 @@ void Item::vanish() {
     }
 }
 
-void Item::showPoints() {
+engine::DisplayObject& Item::collectedLabel() {
     auto& label = add<engine::Text>(fmt::format("+{}", points()), options_.label);
     label.setPosition(sprite_.position());
+    return label;
+}
+
+void Item::transitionLabel(engine::DisplayObject& label) {
     world_.ui.transitions.to(label, {.x = kLabelDrift.x, .y = kLabelDrift.y, .alpha = 0},
                              {.time = kLabelTime});
 }

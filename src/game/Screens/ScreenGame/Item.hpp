@@ -41,7 +41,8 @@ public:
 private:
     void animate(double rotation);
     void vanish();
-    void showPoints();
+    engine::DisplayObject& collectedLabel();
+    void transitionLabel(engine::DisplayObject& label);
 
     const World& world_;
     Options options_;

@@ -50,11 +50,12 @@ static_assert(std::ranges::is_sorted(kItems, {}, &ItemInfo::id));
 } // namespace
 
 std::optional<ItemInfo> sortItemInfo(engine::Random& random, std::string_view id) {
-    const auto kind = std::ranges::equal_range(kItems, id, {}, &ItemInfo::id);
-    if (kind.empty()) {
+    const auto count = static_cast<int>(std::ranges::count(kItems, id, &ItemInfo::id));
+    if (count == 0) {
         return std::nullopt;
     }
-    return kind[random.between(1, static_cast<int>(kind.size())) - 1];
+    const auto* first = std::ranges::find(kItems, id, &ItemInfo::id);
+    return first[random.between(1, count) - 1];
 }
 
 } // namespace game
