@@ -150,11 +150,12 @@ TEST_F(BarsTest, ALifeBarWithoutSpeedLayersOrUnitsIsHarmless) {
     EXPECT_THROW(ZelLifeBar(ui(), still), engine::Error);
 }
 
-TEST_F(BarsTest, ALoadingBarShowsTheDistanceFromItsMinimum) {
+TEST_F(BarsTest, ALoadingBarShowsTheWayFromItsMinimumTowardsItsMaximum) {
     for (const auto& [min, max, value, x] : std::vector<std::array<double, 4>>{{0, 100, 25, -75},
                                                                                {100, 0, 25, -25},
                                                                                {0, 100, 150, 50},
-                                                                               {0, 100, -50, -50},
+                                                                               {0, 100, -50, -100},
+                                                                               {100, 0, 150, -100},
                                                                                {7, 7, 9, -100}}) {
         const ZelLoadingBar bar(ui(), {.initialValue = value,
                                        .minValue = min,
@@ -218,6 +219,14 @@ TEST_F(BarsTest, APowerBarRunsItsLegsAndSettles) {
     EXPECT_NEAR(bar.getValue(), 50, 1e-6);
 }
 
+TEST_F(BarsTest, AMarkerBeyondAnEndReadsAsThatEnd) {
+    ZelPowerBar& bar = powerBar();
+    bar.setValue(-10);
+    EXPECT_EQ(bar.getValue(), 0);
+    bar.setValue(110);
+    EXPECT_EQ(bar.getValue(), 100);
+}
+
 TEST_F(BarsTest, APowerBarNeedsASpeedButNoLength) {
     EXPECT_THAT([&] { powerBar({.speed = 0}); },
                 throwsError("ERROR : ZelPowerBar : new - speed must be above 0"));
@@ -249,6 +258,18 @@ TEST_F(BarsTest, ALevelBarWorksOffItsQueueInOrder) {
     bar.setPercentComplete(50);
     runFor(1s);
     EXPECT_EQ(bar.fill().x(), -25);
+}
+
+TEST_F(BarsTest, AStoppedLevelBarDropsWhatWaitedAndTakesNewRequests) {
+    LevelBar& bar = levelBar(0);
+    bar.setPercentComplete(50, logs("cut short"));
+    bar.levelUp(2, logs("dropped"));
+    runFor(300ms);
+    bar.stop();
+    bar.setPercentComplete(75);
+    runFor(3s);
+    EXPECT_EQ(bar.fill().x(), -25);
+    EXPECT_THAT(log, ElementsAre());
 }
 
 TEST_F(BarsTest, AFillSoundLastsAsLongAsItsMovementAlsoInARow) {

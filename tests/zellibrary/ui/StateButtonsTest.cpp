@@ -140,6 +140,16 @@ TEST_F(StateButtonsTest, ACooldownTakesItsTimeAndPausedTimeDoesNotCount) {
     EXPECT_EQ(button->state(), ZelTimedButton::State::CoolingDown);
     button->restore();
     EXPECT_EQ(button->button().currentStateIndex(), 1);
+
+    // A cooldown that was cut short does not shorten the next.
+    button->delay();
+    runFor(500ms);
+    button->restore();
+    button->delay();
+    runFor(900ms);
+    EXPECT_EQ(button->state(), ZelTimedButton::State::CoolingDown);
+    runFor(100ms);
+    EXPECT_EQ(button->state(), ZelTimedButton::State::Enabled);
 }
 
 } // namespace

@@ -150,6 +150,8 @@ void LevelBar::stop() {
     stopAllTimers();
     cancelAllTransitions();
     stopAllSounds();
+    actionBuffer_.clear();
+    isBusy_ = false;
 }
 
 void LevelBar::onRemoved() {

@@ -87,7 +87,7 @@ public:
 
     /// Stops every fill sound that this bar has ever played.
     void stopAllSounds();
-    /// For a bar that is about to go: cut short in a movement, it stays busy for good.
+    /// Leaves the fill where it is, and drops the requests that wait, with their callbacks.
     void stop();
 
 private:

@@ -3,7 +3,7 @@
 #include "zellibrary/ui/UiContext.hpp"
 #include "zellibrary/ui/bars/BarFace.hpp"
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
 
 namespace zel {
@@ -69,7 +69,7 @@ void ZelLoadingBar::setValue(double value, Animated animated) {
         return;
     }
     value_ = value;
-    setPercent(std::abs((value - minValue_) / (maxValue_ - minValue_)), animated);
+    setPercent(std::max(0.0, (value - minValue_) / (maxValue_ - minValue_)), animated);
 }
 
 void ZelLoadingBar::setPercent(double fraction, Animated animated) {

@@ -73,7 +73,7 @@ public:
     const Track& track() const { return track_; }
     const Track& scaleTrack() const { return scaleTrack_; }
 
-    /// Shows the value's distance from the minimum, on either side of it and without a limit.
+    /// Short of the minimum the bar is empty; beyond the maximum the fill goes on.
     void setValue(double value, Animated animated = Animated::No);
     void setPercent(double fraction, Animated animated = Animated::No);
 

@@ -1,12 +1,12 @@
 #include "zellibrary/ui/bars/ZelPowerBar.hpp"
 
 #include "zellibrary/core/Diagnostics.hpp"
+#include "zellibrary/core/ZelMath.hpp"
 #include "zellibrary/ui/Extent.hpp"
 #include "zellibrary/ui/UiContext.hpp"
 #include "zellibrary/ui/images/Images.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace zel {
@@ -36,9 +36,8 @@ ZelPowerBar::ZelPowerBar(UiContext& ui, const Options& options)
 }
 
 double ZelPowerBar::getValue() const {
-    const double length = track_.length();
-    const double toGo = (track_.to - marker_.position()).length();
-    return length == 0 ? 0 : kFullValue * std::min(1.0, std::abs((length - toGo) / length));
+    const double fraction = closestPointOnLineU(marker_.position(), track_.from, track_.to);
+    return kFullValue * std::min(std::max(0.0, fraction), 1.0);
 }
 
 Vec2 ZelPowerBar::getMarkerPositionForValue(double value) const {

@@ -49,7 +49,7 @@ public:
     ZelPowerBar(UiContext& ui, const Options& options);
 
     DisplayObject& marker() const { return marker_; }
-    /// 0 on a bar whose ends coincide.
+    /// A marker beyond an end reads as that end. 0 on a bar whose ends coincide.
     double getValue() const;
     engine::Vec2 getMarkerPositionForValue(double value) const;
     /// Both move the marker at once, and announce nothing.

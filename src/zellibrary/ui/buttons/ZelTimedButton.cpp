@@ -41,6 +41,7 @@ void ZelTimedButton::showState() {
 
 void ZelTimedButton::coolDown() {
     showState();
+    stop(); // The fill of a cooldown that was cut short would end this one when it arrives.
     makeDelayAnimation([this] { restore(); });
 }
 

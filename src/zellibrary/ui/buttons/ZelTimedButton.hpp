@@ -45,8 +45,7 @@ public:
 
     /// Ignored during a cooldown.
     void delay() { machine_.transitionWithInput(Input::kInputDelay); }
-    /// Enables the button at once. The hidden fill slides on, and its arrival would end the next
-    /// cooldown too: call `stop` as well to prevent that.
+    /// Enables the button at once.
     void restore() { machine_.transitionWithInput(Input::kInputRestore); }
 
     void pause() { pauseAllTransitions(); }

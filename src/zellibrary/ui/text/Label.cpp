@@ -43,7 +43,7 @@ double Label::centerXFor(double width) const {
     switch (align_) {
     case engine::TextAlign::Left: return bounds_.left + width;
     case engine::TextAlign::Right: return bounds_.right - width;
-    default: return bounds_.left + bounds_.right;
+    default: return bounds_.center().x;
     }
 }
 
