@@ -213,8 +213,10 @@ void MapView::disableMapControl() {
 
 void MapView::enableBarControl() {
     if (!isRemoved() && !barControl()) {
-        bottomSliderTouches_ = controlSlider(*bars_.bottom().slider, {1, 0});
-        sideSliderTouches_ = controlSlider(*bars_.side().slider, {0, 1});
+        bottomSliderTouches_ = bars_.bottom().slider->listen<TouchEvent>(
+            [this](const TouchEvent& touch) { return bottomSliderControl(touch); });
+        sideSliderTouches_ = bars_.side().slider->listen<TouchEvent>(
+            [this](const TouchEvent& touch) { return sideSliderControl(touch); });
     }
 }
 
@@ -227,19 +229,25 @@ void MapView::disableBarControl() {
     }
 }
 
-engine::Subscription MapView::controlSlider(engine::Rect& slider, Vec2 axis) {
-    return slider.listen<TouchEvent>([this, &slider, axis](const TouchEvent& touch) {
-        if (touch.phase == TouchEvent::Phase::Began) {
-            lastPosition_ = touch.position;
-            display().setFocus(slider);
-        } else if (touch.phase == TouchEvent::Phase::Moved) {
-            moveContent(axis * (-travelOf(touch).dot(axis) / bars_.proportion().dot(axis)));
-        } else {
-            lastPosition_.reset();
-            display().releaseFocus(slider);
-        }
-        return true;
-    });
+bool MapView::bottomSliderControl(const TouchEvent& touch) {
+    return controlSlider(*bars_.bottom().slider, {1, 0}, touch);
+}
+
+bool MapView::sideSliderControl(const TouchEvent& touch) {
+    return controlSlider(*bars_.side().slider, {0, 1}, touch);
+}
+
+bool MapView::controlSlider(engine::Rect& slider, Vec2 axis, const TouchEvent& touch) {
+    if (touch.phase == TouchEvent::Phase::Began) {
+        lastPosition_ = touch.position;
+        display().setFocus(slider);
+    } else if (touch.phase == TouchEvent::Phase::Moved) {
+        moveContent(axis * (-travelOf(touch).dot(axis) / bars_.proportion().dot(axis)));
+    } else {
+        lastPosition_.reset();
+        display().releaseFocus(slider);
+    }
+    return true;
 }
 
 Vec2 MapView::travelOf(const TouchEvent& touch) {

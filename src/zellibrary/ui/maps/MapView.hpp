@@ -92,6 +92,9 @@ public:
     bool barControl() const { return bottomSliderTouches_.isActive(); }
     void enableBarControl();
     void disableBarControl();
+    /// What `enableBarControl` attaches to the two sliders. Both consume the touch.
+    bool bottomSliderControl(const engine::TouchEvent& touch);
+    bool sideSliderControl(const engine::TouchEvent& touch);
 
 protected:
     /// Throws when the content or the window has no extent, or an image is missing. The content
@@ -138,7 +141,7 @@ private:
     void clampToBorders();
     void stepFocusMove(engine::Vec2 step);
     engine::Vec2 travelOf(const engine::TouchEvent& touch);
-    engine::Subscription controlSlider(engine::Rect& slider, engine::Vec2 axis);
+    bool controlSlider(engine::Rect& slider, engine::Vec2 axis, const engine::TouchEvent& touch);
 
     UiContext& ui_;
     MapCommons& commons_;

@@ -115,7 +115,7 @@ void ZelStage::removeParamsFromBuffer(const Params& params) {
 
 void ZelStage::updateBuffer() {
     if (buffer_.size() < configuration_.minimumBufferSize) {
-        dispatchStageEvent(StageEvent::Phase::LowBuffer);
+        dispatchLowBufferItemStageEvent();
         call(configuration_.addNewItemParamsToBuffer, *this);
     }
 }
@@ -140,7 +140,7 @@ ZelStage::Item ZelStage::addItem(engine::Group& group, const StageParams& params
 void ZelStage::addItemToStage(const StageParams& params) {
     if (const Item item = group_ ? addItem(*group_, params) : nullptr) {
         items_.push_front(item);
-        dispatchStageEvent(StageEvent::Phase::Add, item);
+        dispatchAddItemStageEvent(item);
     }
 }
 
@@ -167,7 +167,7 @@ void ZelStage::removeItemFromStage(Item item) {
     }
     leaving_.push_back(std::move(item));
     const engine::ScopeExit done([this] { leaving_.pop_back(); });
-    dispatchStageEvent(StageEvent::Phase::Remove, leaving_.back());
+    dispatchRemoveItemStageEvent(leaving_.back());
     std::erase(items_, leaving_.back());
     removeItem(*leaving_.back());
 }
@@ -225,6 +225,18 @@ bool ZelStage::shouldRemoveItem(const StageItem& item) const {
 
 void ZelStage::dispatchStageEvent(StageEvent::Phase phase, Item item) {
     ui_.events.dispatch(StageEvent{.phase = phase, .target = this, .item = std::move(item)});
+}
+
+void ZelStage::dispatchAddItemStageEvent(Item item) {
+    dispatchStageEvent(StageEvent::Phase::Add, std::move(item));
+}
+
+void ZelStage::dispatchRemoveItemStageEvent(Item item) {
+    dispatchStageEvent(StageEvent::Phase::Remove, std::move(item));
+}
+
+void ZelStage::dispatchLowBufferItemStageEvent() {
+    dispatchStageEvent(StageEvent::Phase::LowBuffer);
 }
 
 } // namespace zel

@@ -145,6 +145,9 @@ public:
 
     /// Posts the event with this stage as its target.
     void dispatchStageEvent(StageEvent::Phase phase, Item item = nullptr);
+    void dispatchAddItemStageEvent(Item item);
+    void dispatchRemoveItemStageEvent(Item item);
+    void dispatchLowBufferItemStageEvent();
 
 protected:
     UiContext& ui() const { return ui_; }
