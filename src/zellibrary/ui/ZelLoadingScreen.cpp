@@ -1,11 +1,11 @@
 #include "zellibrary/ui/ZelLoadingScreen.hpp"
 
-#include "engine/core/Random.hpp"
 #include "engine/display/Display.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Rect.hpp"
 #include "engine/display/Text.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "zellibrary/core/ZelTable.hpp"
 #include "zellibrary/time/ZelTransition.hpp"
 #include "zellibrary/ui/LaunchImages.hpp"
 #include "zellibrary/ui/UiContext.hpp"
@@ -45,11 +45,6 @@ constexpr engine::Color kBarColor{220, 220, 220};
 constexpr engine::Color kMessageColor{75, 75, 75};
 constexpr Milliseconds kFadeInTime = 250ms;
 
-const char* drawMessage(engine::Random& random) {
-    const int number = random.between(1, static_cast<int>(kMessages.size()));
-    return kMessages.at(static_cast<std::size_t>(number - 1));
-}
-
 /// Fades in, and fills from the left.
 class ProgressBar : public engine::Group {
 public:
@@ -62,7 +57,7 @@ public:
         fill.setX(kEmptyFillX);
         const engine::TextOptions style{
             .font = options.textFont, .size = kMessageSize, .color = kMessageColor};
-        add<engine::Text>(drawMessage(ui.random), style).setPosition({});
+        add<engine::Text>(table::sortElem(kMessages, ui.random), style).setPosition({});
 
         setPosition({options.barX.value_or(ui.screen.centerX),
                      options.barY.value_or(ui.screen.centerY + kBarDrop)});

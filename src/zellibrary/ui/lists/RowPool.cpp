@@ -64,7 +64,7 @@ int RowPool::startFor(double viewTop) const {
 
 void RowPool::rotate(int steps) {
     const int turned = std::clamp(steps, -size(), size());
-    std::ranges::rotate(rows_, turned > 0 ? rows_.begin() + turned : rows_.end() + turned);
+    std::rotate(rows_.begin(), (turned > 0 ? rows_.begin() : rows_.end()) + turned, rows_.end());
     for (TableRow* row : rows_) {
         row->toFront();
     }

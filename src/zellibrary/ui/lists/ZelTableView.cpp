@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 namespace zel {
 namespace {
@@ -105,7 +104,8 @@ void ZelTableView::showOffset(double offset) {
 void ZelTableView::moveCat() {
     const double viewTop = -headers_.y();
     double nextTop = std::numeric_limits<double>::infinity();
-    for (TableRow* header : std::views::reverse(headers_.rows())) {
+    for (auto row = headers_.rows().rbegin(); row != headers_.rows().rend(); ++row) {
+        TableRow* header = *row;
         const double rest = layout_.record(header->recordId()).yInit;
         header->setY(std::max(rest, std::min(viewTop, nextTop - TableLayout::kHeaderHeight)));
         nextTop = rest;
