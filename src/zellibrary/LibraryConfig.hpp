@@ -19,8 +19,8 @@
 #include "zellibrary/storage/ZelCredits.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
 #include "zellibrary/storage/ZelVersion.hpp"
+#include "zellibrary/ui/BitmapFonts.hpp"
 #include "zellibrary/ui/style/StyleTable.hpp"
-#include "zellibrary/ui/text/BitmapFonts.hpp"
 
 #include <optional>
 

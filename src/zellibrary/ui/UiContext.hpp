@@ -2,7 +2,7 @@
 
 #include "zellibrary/media/ZelDevices.hpp"
 #include "zellibrary/media/ZelScreenDimensions.hpp"
-#include "zellibrary/ui/text/BitmapFonts.hpp"
+#include "zellibrary/ui/BitmapFonts.hpp"
 
 namespace engine {
 class Clock;

@@ -5,7 +5,7 @@
 #include "support/LibraryTest.hpp"
 #include "zellibrary/ui/LaunchImages.hpp"
 #include "zellibrary/ui/ZelLoadingScreen.hpp"
-#include "zellibrary/ui/ZelUI.hpp"
+#include "zellibrary/ui/factories/ZelUI.hpp"
 
 #include <fmt/format.h>
 
@@ -159,6 +159,10 @@ TEST_F(FactoriesTest, ALabelIsPlacedAgainWhenItsTextChanges) {
     EXPECT_EQ(textAt(label, 2).fillColor(), engine::kBlack);
     EXPECT_EQ(textAt(label, 1).fillColor(), (engine::Color{0, 0, 0, 128}));
     EXPECT_EQ(factories().newLabel(stage(), {.text = "no box"}).numChildren(), 0);
+
+    auto& centred =
+        factories().newLabel(stage(), {.bounds = engine::Bounds{10, 20, 210, 60}, .text = "a"});
+    EXPECT_EQ(textAt(centred, 1).x(), 110);
 }
 
 TEST_F(FactoriesTest, AParagraphBreaksByCountingBytes) {

@@ -5,7 +5,7 @@
 #include "engine/display/Display.hpp"
 #include "engine/display/Image.hpp"
 #include "zellibrary/ui/UiContext.hpp"
-#include "zellibrary/ui/text/BitmapFonts.hpp"
+#include "zellibrary/ui/text/BitmapLabel.hpp"
 #include "zellibrary/ui/text/TextEffects.hpp"
 
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.hpp"
 #include "zellibrary/ui/buttons/Button.hpp"
-#include "zellibrary/ui/text/BitmapFonts.hpp"
+#include "zellibrary/ui/text/BitmapLabel.hpp"
 #include "zellibrary/ui/text/Label.hpp"
 #include "zellibrary/ui/text/Paragraph.hpp"
 

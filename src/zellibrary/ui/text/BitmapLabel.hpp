@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <optional>
+#include "zellibrary/ui/BitmapFonts.hpp"
+
 #include <string>
 
 namespace engine {
@@ -11,18 +10,6 @@ class Group;
 } // namespace engine
 
 namespace zel {
-
-/// The gaps of a bitmap font. The second pair is for high-resolution screens, where a font is drawn
-/// at twice its size and halved.
-struct BitmapFontSpacing {
-    double charSpacing = 0;
-    std::optional<double> spaceWidth;
-    double charSpacing2x = 0;
-    std::optional<double> spaceWidth2x;
-};
-
-/// By font name.
-using BitmapFonts = std::map<std::string, BitmapFontSpacing, std::less<>>;
 
 struct BitmapTextOptions {
     std::string fontName;

@@ -1,4 +1,4 @@
-#include "zellibrary/ui/ZelUI.hpp"
+#include "zellibrary/ui/factories/ZelUI.hpp"
 
 #include "zellibrary/ui/UiContext.hpp"
 

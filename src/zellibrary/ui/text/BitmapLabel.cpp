@@ -1,4 +1,4 @@
-#include "zellibrary/ui/text/BitmapFonts.hpp"
+#include "zellibrary/ui/text/BitmapLabel.hpp"
 
 #include "engine/display/BitmapText.hpp"
 #include "engine/display/Display.hpp"
