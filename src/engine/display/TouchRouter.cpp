@@ -48,6 +48,17 @@ void collectHits(DisplayObject& object, Vec2 pointInParent, Targets& targets) {
     }
 }
 
+/// Returns the first of the targets to handle the event.
+DisplayObject* offer(TouchEvent event, const Targets& targets) {
+    for (DisplayObject* target : targets) {
+        event.target = target;
+        if (target->dispatch(event)) {
+            return target;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TouchRouter::TouchRouter(std::vector<Group*> layers, EventChannel& globalEvents)
@@ -117,14 +128,19 @@ Targets TouchRouter::targetsOf(const TouchEvent& event) const {
 }
 
 void TouchRouter::deliver(TouchEvent event) {
-    for (DisplayObject* target : targetsOf(event)) {
-        event.target = target;
-        if (target->dispatch(event)) {
+    // The front layer may claim a new touch even from the holder of all. Otherwise that could keep
+    // the player from ever answering an alert.
+    if (event.phase == TouchEvent::Phase::Began && focusOfAll_) {
+        Targets inFront;
+        collectHits(*layers_.front(), event.position, inFront);
+        if (DisplayObject* claimant = offer(event, inFront)) {
+            focusOfTouch_.try_emplace(event.id, *claimant);
             return;
         }
     }
-    event.target = nullptr;
-    globalEvents_.dispatch(event);
+    if (!offer(event, targetsOf(event))) {
+        globalEvents_.dispatch(event);
+    }
 }
 
 } // namespace engine

@@ -67,6 +67,25 @@ TEST_F(SystemViews, AnAlertIsAnsweredOnlyByAWholeTapOnAButton) {
     EXPECT_EQ(display().systemLayer().numChildren(), 0);
 }
 
+TEST_F(SystemViews, AnAlertTakesNewTouchesEvenFromTheHolderOfAll) {
+    using Phase = TouchEvent::Phase;
+    std::vector<Phase> held;
+    auto& holder = display().add<Group>();
+    holder.on<TouchEvent>([&](const TouchEvent& touch) { held.push_back(touch.phase); });
+    display().setFocus(holder);
+
+    engine().touch(Phase::Began, {0, 0}, 1);
+    ask("Sure?", {"No", "Yes"});
+    engine().touch(Phase::Ended, placeOf("No"), 1);
+    tap({-40, 5});
+    tap(placeOf("Yes"));
+    EXPECT_THAT(answers, ElementsAre(2));
+    EXPECT_THAT(held, ElementsAre(Phase::Began, Phase::Ended));
+
+    tap({0, 0});
+    EXPECT_THAT(held, testing::SizeIs(4));
+}
+
 TEST_F(SystemViews, AlertsWaitTheirTurnAndTheBackKeyAnswersOnlyTheOpenOne) {
     dialogs().showAlert({.message = "first", .onAnswer = [this](int) { ask("third", {"C"}); }});
     ask("second", {"B"});
