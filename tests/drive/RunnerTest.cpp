@@ -87,7 +87,7 @@ TEST_F(RunnerTest, LookListsWhatCanBeSeenFromBackToFront) {
     camera.setX(1000);
     camera.add<Image>("assets/icon.png", Size{20, 10});
     const SheetFrame frame{.width = 4, .height = 2, .sourceWidth = 4, .sourceHeight = 2};
-    const auto layout = std::make_shared<SheetLayout>(SheetLayout{{frame, frame}, 8, 8});
+    const auto layout = std::make_shared<SheetLayout>(SheetLayout{{frame, frame}});
     camera.add<Sprite>(ImageSheet(display, "assets/icon.png", layout),
                        std::vector{Sequence{"s", {2}}});
     auto& ball = camera.add<Rect>(Bounds{0, 0, 10, 10});

@@ -159,6 +159,18 @@ TEST_F(DisplayObjectTest, AnImageHasItsBaseSizeInEveryVariant) {
                 throwsError("the image \"d.png\" is missing or unreadable"));
 }
 
+TEST_F(DisplayObjectTest, ASheetRefusesTheLayoutOfAnotherVariant) {
+    writeImage("a.png", 20, 10, kRed);
+    const auto makeSheetFor = [&](int width, int height) {
+        ImageSheet(display(), "a.png",
+                   std::make_shared<SheetLayout>(SheetLayout{{}, width, height}));
+    };
+    EXPECT_NO_THROW(makeSheetFor(20, 10));
+    EXPECT_THAT([&] { makeSheetFor(40, 20); },
+                throwsError("a variant of the sheet \"a.png\" is missing or damaged: its frames "
+                            "are for 40 x 20 pixels, but a.png has 20 x 10"));
+}
+
 TEST_F(DisplayObjectTest, ForeignPicturesAreBounded) {
     const auto gif = [](const std::string& frameSize) {
         return "GIF89a\1\0\1\0\0\0\0!\xF9\1x\0,\0\0\0\0"s + frameSize;
