@@ -152,6 +152,7 @@ TEST_F(RunnerTest, AShotIsAPng) {
     EXPECT_EQ(runner.execute("shot " + file.string()), Json::object());
     EXPECT_THAT(readFile(file).value_or(""), testing::StartsWith("\x89PNG"));
     EXPECT_TRUE(runner.execute("shot " + (file / "below").string()).contains("error"));
+    EXPECT_TRUE(runner.execute("shot /dev/full").contains("error"));
 }
 
 auto parse(std::vector<const char*> arguments) {

@@ -42,7 +42,11 @@ void Snapshot::savePng(const std::filesystem::path& path) const {
     const SdlPointer<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgb.data()), width, height, 0,
                                            width * kSnapshotBytesPerPixel, SDL_PIXELFORMAT_RGB24));
-    ensureSdl(surface && IMG_SavePNG(surface.get(), path.c_str()) == 0, "write " + path.string());
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    const bool isEncoded = file && surface && IMG_SavePNG_RW(surface.get(), file, 0) == 0;
+    // The encoder ignores a full disk, which shows only in closing the file.
+    const bool isClosed = file && SDL_RWclose(file) == 0;
+    ensureSdl(isEncoded && isClosed, "write " + path.string());
 }
 
 struct Renderer::Backend {
