@@ -1,8 +1,9 @@
 #include "engine/device/Device.hpp"
 
+#include "engine/core/Ascii.hpp"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace engine {
@@ -11,15 +12,12 @@ namespace {
 constexpr std::array<std::string_view, 6> kOpenableSchemes{
     "http:", "https:", "mailto:", "tel:", "market:", "itms-apps:"};
 
-bool hasOpenableScheme(std::string_view url) {
-    return std::ranges::any_of(kOpenableSchemes, [url](std::string_view scheme) {
-        return std::ranges::equal(url.substr(0, scheme.size()), scheme, {},
-                                  [](unsigned char c) { return std::tolower(c); });
-    });
-}
-
-bool hasControlCharacter(std::string_view url) {
-    return std::ranges::any_of(url, [](unsigned char c) { return std::iscntrl(c) != 0; });
+bool isOpenable(std::string_view url) {
+    const std::string lowered = ascii::toLower(url);
+    return std::ranges::any_of(
+               kOpenableSchemes,
+               [&](std::string_view scheme) { return lowered.starts_with(scheme); }) &&
+           std::ranges::none_of(url, ascii::isControl);
 }
 
 } // namespace
@@ -44,8 +42,7 @@ Device::Device(DeviceInfo info, UrlOpener opener)
     : info_(std::move(info)), opener_(std::move(opener)) {}
 
 bool Device::openUrl(std::string_view url) {
-    return opener_ && hasOpenableScheme(url) && !hasControlCharacter(url) &&
-           opener_(std::string(url));
+    return opener_ && isOpenable(url) && opener_(std::string(url));
 }
 
 } // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/display/Font.hpp"
 
+#include "engine/core/Ascii.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/display/FontFile.hpp"
 #include "engine/display/Utf8.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <utility>
 
@@ -27,13 +26,6 @@ double capitalHeight(TTF_Font* font) {
     int top = 0;
     TTF_GlyphMetrics32(font, 'H', nullptr, nullptr, nullptr, &top, nullptr);
     return toEms(top);
-}
-
-bool namesBold(std::string_view name) {
-    constexpr std::string_view kEnding = "bold";
-    return name.size() >= kEnding.size() &&
-           std::ranges::equal(name.substr(name.size() - kEnding.size()), kEnding, {},
-                              [](unsigned char letter) { return std::tolower(letter); });
 }
 
 } // namespace
@@ -87,7 +79,7 @@ std::string_view FontLibrary::fileOf(std::string_view name) const {
     if (const auto configured = fileNames_.find(name); configured != fileNames_.end()) {
         return configured->second;
     }
-    return namesBold(name) ? kSystemFontBoldFile : kSystemFontFile;
+    return ascii::toLower(name).ends_with("bold") ? kSystemFontBoldFile : kSystemFontFile;
 }
 
 } // namespace engine

@@ -13,8 +13,6 @@ namespace engine {
 namespace {
 
 constexpr Milliseconds kShortestFrame{1};
-/// Keeps rounding from holding a frame back when its time is a multiple of the engine's.
-constexpr Milliseconds kRoundingSlack{1e-4};
 
 Size untrimmedSize(const SheetFrame& frame) {
     const bool isTrimmed = frame.sourceWidth > 0 && frame.sourceHeight > 0;
@@ -92,7 +90,7 @@ void Sprite::advance(Milliseconds elapsed) {
     if (!std::exchange(progress_.hasBegun, true)) {
         dispatch(SpriteEvent{SpriteEvent::Phase::Began});
     }
-    while (isPlaying() && progress_.onFrame + kRoundingSlack >= frameTime()) {
+    while (isPlaying() && progress_.onFrame + kTimeTolerance >= frameTime()) {
         progress_.onFrame -= frameTime();
         dispatch(SpriteEvent{stepForward()});
     }

@@ -9,12 +9,6 @@
 #include <utility>
 
 namespace engine {
-namespace {
-
-/// Keeps rounding from adding a frame to a time that is a whole number of frames.
-constexpr Milliseconds kRoundingSlack{1e-4};
-
-} // namespace
 
 class Transitions::Transition : public Activity {
 public:
@@ -23,7 +17,7 @@ public:
 
     void advance(Milliseconds now) {
         const Milliseconds elapsed = now - start_;
-        if (elapsed + kRoundingSlack < 0ms) {
+        if (elapsed + kTimeTolerance < 0ms) {
             return;
         }
         if (const auto onStart = std::exchange(timing_.onStart, nullptr)) {
@@ -32,7 +26,7 @@ public:
         if (!isActive()) {
             return;
         }
-        if (elapsed + kRoundingSlack < timing_.time) {
+        if (elapsed + kTimeTolerance < timing_.time) {
             step_(timing_.easing(std::max(0.0, elapsed / timing_.time)));
         } else {
             finish();
