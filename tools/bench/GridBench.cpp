@@ -1,6 +1,9 @@
 // A frame of a scrolling grid, without drawing, near its origin and very far from it.
 
 #include "bench/BootedGame.hpp"
+#include "bench/CpuTime.hpp"
+#include "bench/Rounds.hpp"
+#include "bench/Subject.hpp"
 #include "engine/display/Display.hpp"
 #include "zellibrary/ui/streaming/ZelGridController.hpp"
 
@@ -8,11 +11,17 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+namespace bench {
 namespace {
 
 constexpr double kCellSize = 56;
 constexpr engine::Vec2 kStep{-8, -6}; ///< Ten units.
+constexpr int kFramesEachWay = 28;
+constexpr int kRoundTrip = 2 * kFramesEachWay;
+constexpr double kNear = 100;
 
 zel::ZelGridController::Cell cellOf(const char* frame) {
     return {.image = {.name = frame,
@@ -22,16 +31,32 @@ zel::ZelGridController::Cell cellOf(const char* frame) {
 
 class Scroll {
 public:
-    const engine::Group& cells() const { return cells_; }
+    void travel(double distance) {
+        constexpr double kHaste = 5;
+        while (cells_.position().length() < distance) {
+            frame(kStep * kHaste);
+        }
+    }
 
+    /// To and fro, so that the measurement itself takes the grid no further.
+    void frameOfRoundTrip(int number) { frame(number < kFramesEachWay ? kStep : -kStep); }
+
+    engine::Seconds timeRoundTrip() {
+        return cpuTimeOf([this] {
+            for (int number = 0; number < kRoundTrip; ++number) {
+                frameOfRoundTrip(number);
+            }
+        });
+    }
+
+private:
     void frame(engine::Vec2 step) {
         cells_.translate(step);
         grid_.update();
         game_.engine().step();
     }
 
-private:
-    bench::BootedGame game_;
+    BootedGame game_;
     engine::Group& cells_ = game_.engine().display().add<engine::Group>();
     zel::ZelGridController grid_{
         game_.library().ui(),
@@ -45,33 +70,49 @@ double heapBytes() {
     return static_cast<double>(mallinfo2().uordblks);
 }
 
-/// The argument is the distance already scrolled. Neither the time nor `peakHeap`, the most bytes
-/// that the grid has gained since it was built, is to depend on it.
-void frameOfAGrid(benchmark::State& state) {
-    constexpr int kFramesEachWay = 28;
-    constexpr int kRoundTrip = 2 * kFramesEachWay;
-    constexpr double kHaste = 5;
-    // To and fro, so that the measurement itself takes the grid no further.
-    const auto stepOf = [](int frame) { return frame < kFramesEachWay ? kStep : -kStep; };
+Result frameOfAGrid(benchmark::State& state, double distance) {
+    Scroll far;
+    Scroll near;
+    far.travel(distance);
+    near.travel(kNear);
+    return meanFrame(
+        state, kRoundTrip, [&] { return far.timeRoundTrip(); },
+        [&] { return near.timeRoundTrip(); });
+}
 
+/// The most that the grid and the game around it hold during a round trip.
+double peakHeapAfter(double distance) {
+    const double before = heapBytes();
     Scroll scroll;
-    const double heapAtStart = heapBytes();
-    while (scroll.cells().position().length() < static_cast<double>(state.range(0))) {
-        scroll.frame(kStep * kHaste);
-    }
+    scroll.travel(distance);
     double peak = 0;
     for (int frame = 0; frame < kRoundTrip; ++frame) {
-        scroll.frame(stepOf(frame));
-        peak = std::max(peak, heapBytes() - heapAtStart);
+        scroll.frameOfRoundTrip(frame);
+        peak = std::max(peak, heapBytes() - before);
     }
-    state.counters["peakHeap"] = peak;
-
-    while (state.KeepRunningBatch(kRoundTrip)) {
-        for (int frame = 0; frame < kRoundTrip; ++frame) {
-            scroll.frame(stepOf(frame));
-        }
-    }
+    return peak;
 }
-BENCHMARK(frameOfAGrid)->Arg(100)->Arg(1'000'000)->Iterations(5600)->Unit(benchmark::kMicrosecond);
+
+/// The first round also pays for what the process sets up once, so the last one counts.
+Result heapOfAGrid(benchmark::State& state, double distance) {
+    Result result;
+    for ([[maybe_unused]] const auto round : state) {
+        result = {peakHeapAfter(distance), peakHeapAfter(kNear)};
+    }
+    return result;
+}
 
 } // namespace
+
+std::vector<Subject> gridSubjects(Effort effort) {
+    const double distance = effort == Effort::Smoke ? 1'000 : 1'000'000;
+    const std::string near = "the same after 100 units";
+    return {
+        {"Grid after 1,000,000 units: a frame", near, kMicroseconds, kTheSame, 300,
+         [distance](benchmark::State& state) { return frameOfAGrid(state, distance); }},
+        {"Grid after 1,000,000 units: heap", near, kKibibytes, kTheSame, 2,
+         [distance](benchmark::State& state) { return heapOfAGrid(state, distance); }},
+    };
+}
+
+} // namespace bench

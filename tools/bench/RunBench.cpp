@@ -1,6 +1,9 @@
 // A frame of a run, without drawing, against a bare Box2D step of the same bodies.
 
 #include "bench/BootedGame.hpp"
+#include "bench/CpuTime.hpp"
+#include "bench/Rounds.hpp"
+#include "bench/Subject.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/Constants.hpp"
@@ -9,11 +12,13 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <vector>
 
+namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// Few enough for the bare bodies to stay awake, as the run's do.
+constexpr int kFramesPerRound = 10;
 
 /// A run that the automatic player plays, and that starts over before it would end.
 class Run {
@@ -32,13 +37,11 @@ public:
             engine_.perform([this] { notifications_.notify(game::restartNotification); });
         }
         player_.play(engine_);
-        const auto start = Clock::now();
-        engine_.step();
-        return Clock::now() - start;
+        return cpuTimeOf([this] { engine_.step(); });
     }
 
 private:
-    bench::BootedGame game_;
+    BootedGame game_;
     engine::Engine& engine_ = game_.engine();
     zel::ZelNotification& notifications_ = game_.library().notifications();
     engine::Subscription lives_;
@@ -58,11 +61,7 @@ public:
         step(); // The first step finds the contacts, which the run's world has long had.
     }
 
-    engine::Seconds step() {
-        const auto start = Clock::now();
-        world_.Step(1.0F / engine::kFramesPerSecond, 8, 3);
-        return Clock::now() - start;
-    }
+    void step() { world_.Step(1.0F / engine::kFramesPerSecond, 8, 3); }
 
 private:
     void copy(const engine::Body& body, float scale) {
@@ -96,29 +95,35 @@ private:
     b2World world_{{0, 20}};
 };
 
-/// The counter `bareSteps` is the figure to watch: it is to stay below 10.
-void frameOfARun(benchmark::State& state) {
-    // Few enough for the bare bodies to stay awake, as the run's do.
-    constexpr int kFramesPerCopy = 10;
+Result frameOfARun(benchmark::State& state) {
     Run run;
-    engine::Seconds frames{0};
-    engine::Seconds bare{0};
-    while (state.KeepRunningBatch(kFramesPerCopy)) {
-        engine::Seconds batch{0};
-        for (int frame = 0; frame < kFramesPerCopy; ++frame) {
-            batch += run.playFrame();
+    const auto play = [&run] {
+        engine::Seconds taken{0};
+        for (int frame = 0; frame < kFramesPerRound; ++frame) {
+            taken += run.playFrame();
         }
-        state.SetIterationTime(batch.count());
-        frames += batch;
-
+        return taken;
+    };
+    const auto stepBare = [&run] {
         BareWorld world(run.engine().physics());
-        for (int frame = 0; frame < kFramesPerCopy; ++frame) {
-            bare += world.step();
-        }
-    }
-    state.counters["bareStep"] = {bare.count(), benchmark::Counter::kAvgIterations};
-    state.counters["bareSteps"] = frames / bare;
+        return cpuTimeOf([&world] {
+            for (int frame = 0; frame < kFramesPerRound; ++frame) {
+                world.step();
+            }
+        });
+    };
+    return meanFrame(state, kFramesPerRound, play, stepBare);
 }
-BENCHMARK(frameOfARun)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+std::vector<Subject> runSubjects() {
+    return {{"Run: a frame without drawing",
+             "a bare Box2D step of its bodies",
+             kMicroseconds,
+             {.times = 10},
+             3000,
+             frameOfARun}};
+}
+
+} // namespace bench

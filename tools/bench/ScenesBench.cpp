@@ -1,33 +1,30 @@
-// Building each scene once its assets are loaded. "frames" is the share of one frame's time.
+// Building each scene once its assets are loaded, against the time of one frame.
 
-#include "engine/core/Console.hpp"
-#include "engine/core/ScopeExit.hpp"
-#include "engine/desktop/Host.hpp"
+#include "bench/BootedGame.hpp"
+#include "bench/CpuTime.hpp"
+#include "bench/Rounds.hpp"
+#include "bench/Subject.hpp"
 #include "engine/display/Display.hpp"
 #include "engine/scene/Scene.hpp"
-#include "game/Application.hpp"
 #include "game/Constants.hpp"
-#include "game/config.hpp"
-#include "support/TempDirectory.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
+namespace bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 engine::Seconds timeBuild(engine::Engine& engine, engine::Scene& scene) {
     engine::Seconds taken{0};
     engine.perform([&] {
         auto& view = engine.display().add<engine::Group>();
-        const auto start = Clock::now();
-        scene.onCreate(view, nullptr);
-        scene.onWillEnter(nullptr);
-        taken = Clock::now() - start;
+        taken = cpuTimeOf([&] {
+            scene.onCreate(view, nullptr);
+            scene.onWillEnter(nullptr);
+        });
         scene.onDestroy();
         view.removeSelf();
     });
@@ -35,36 +32,37 @@ engine::Seconds timeBuild(engine::Engine& engine, engine::Scene& scene) {
     return taken;
 }
 
-void buildScene(benchmark::State& state, std::string_view name) {
-    const test::TempDirectory directory;
-    std::ostringstream output;
-    engine::Console console(output);
-    engine::Engine engine({.display = game::displayConfig(),
-                           .directories = {.resources = engine::executableDirectory(),
-                                           .documents = directory.path(),
-                                           .temporary = directory.path()},
-                           .seed = 1},
-                          console);
-    const game::NuboGetaway game(engine);
-    const engine::ScopeExit clear([&engine] { engine.clear(); });
+Result buildScene(benchmark::State& state, std::string_view name) {
+    BootedGame game;
+    engine::Engine& engine = game.engine();
     const auto scene = engine::moduleAs<engine::Scene>(engine.modules().load(name), name);
     timeBuild(engine, *scene);
-
-    engine::Seconds total{0};
-    for ([[maybe_unused]] const auto iteration : state) {
-        const engine::Seconds taken = timeBuild(engine, *scene);
-        state.SetIterationTime(taken.count());
-        total += taken;
-    }
-    state.counters["frames"] = {total / engine::kFrameTime, benchmark::Counter::kAvgIterations};
+    return meanFrame(
+        state, 1, [&] { return timeBuild(engine, *scene); },
+        [] { return engine::Seconds(engine::kFrameTime); });
 }
 
-BENCHMARK_CAPTURE(buildScene, home, game::homeSceneName)->UseManualTime();
-BENCHMARK_CAPTURE(buildScene, options, game::settingsSceneName)->UseManualTime();
-BENCHMARK_CAPTURE(buildScene, shop, game::shopSceneName)->UseManualTime();
-BENCHMARK_CAPTURE(buildScene, selection, game::characterSelectionSceneName)->UseManualTime();
-BENCHMARK_CAPTURE(buildScene, run, game::gameSceneName)->UseManualTime();
-BENCHMARK_CAPTURE(buildScene, pause, game::pauseSceneName)->UseManualTime();
-BENCHMARK_CAPTURE(buildScene, gameOver, game::gameOverSceneName)->UseManualTime();
+Subject building(const std::string& title, std::string_view name) {
+    return {"Building a scene: " + title,
+            "1/30 s",
+            kMilliseconds,
+            {.times = 0.1},
+            200,
+            [name](benchmark::State& state) { return buildScene(state, name); }};
+}
 
 } // namespace
+
+std::vector<Subject> sceneSubjects() {
+    return {
+        building("home", game::homeSceneName),
+        building("options", game::settingsSceneName),
+        building("shop", game::shopSceneName),
+        building("hero selection", game::characterSelectionSceneName),
+        building("run", game::gameSceneName),
+        building("pause", game::pauseSceneName),
+        building("game over", game::gameOverSceneName),
+    };
+}
+
+} // namespace bench

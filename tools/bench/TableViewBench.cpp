@@ -1,20 +1,19 @@
 // A frame of a table view that a finger drags, for lists of very different lengths.
 
-#include "engine/core/Console.hpp"
-#include "engine/desktop/Host.hpp"
+#include "bench/BootedGame.hpp"
+#include "bench/CpuTime.hpp"
+#include "bench/Rounds.hpp"
+#include "bench/Subject.hpp"
+#include "engine/core/Error.hpp"
 #include "engine/display/Display.hpp"
-#include "game/Application.hpp"
-#include "game/config.hpp"
-#include "support/TempDirectory.hpp"
 #include "zellibrary/ui/lists/ZelTableView.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <cstdint>
-#include <iostream>
-#include <memory>
+#include <vector>
 
+namespace bench {
 namespace {
 
 using Phase = engine::TouchEvent::Phase;
@@ -23,53 +22,62 @@ constexpr double kRowSize = 60;
 /// The finger goes this many rows down and up again, at one row a frame.
 constexpr int kSweep = 60;
 
-/// Boots the library and shows no scene.
-struct Idle : engine::Application {
-    explicit Idle(engine::Engine& engine) : game(engine) {}
-
-    game::NuboGetaway game;
-};
-
-zel::ZelTableView::Options tableOf(std::int64_t entries) {
+zel::ZelTableView::Options tableOf(int entries) {
     zel::ZelTableView::Options options{.rowSize = kRowSize};
-    for (std::int64_t entry = 0; entry < entries; ++entry) {
+    for (int entry = 0; entry < entries; ++entry) {
         options.data.push_back(fmt::format("Entry {:06}", entry));
     }
     return options;
 }
 
-void scrollingFrameOfATableView(benchmark::State& state) {
-    const test::TempDirectory directory;
-    engine::Console console(std::cerr);
-    engine::Engine engine({.display = game::displayConfig(),
-                           .directories = {.resources = engine::executableDirectory(),
-                                           .documents = directory.path(),
-                                           .temporary = directory.path()}},
-                          console);
-    zel::UiContext* ui = nullptr;
-    engine.launch([&ui](engine::Engine& host) {
-        auto idle = std::make_unique<Idle>(host);
-        ui = &idle->game.services().library.ui();
-        return idle;
-    });
-
-    auto& list = zel::ZelTableView::newList(*ui, engine.display().stage(), tableOf(state.range(0)));
-    const auto middle = static_cast<double>(state.range(0) - kSweep) / 2;
-    list.scrollTo(-middle * kRowSize, {});
-    engine.step();
-
-    engine::Vec2 finger{100, 100};
-    engine.touch(Phase::Began, finger);
-    int frame = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        finger.y += frame++ / kSweep % 2 == 0 ? -kRowSize : kRowSize;
-        engine.touch(Phase::Moved, finger);
-        engine.step();
+/// A table view with a finger on it, in the middle of its entries.
+class DraggedList {
+public:
+    explicit DraggedList(int entries)
+        : list_(zel::ZelTableView::newList(game_.library().ui(), engine_.display().stage(),
+                                           tableOf(entries))) {
+        list_.scrollTo(-(entries - kSweep) * kRowSize / 2, {});
+        engine_.step();
+        engine_.touch(Phase::Began, finger_);
     }
-    state.counters["rows"] = list.numRender();
-    state.counters["objects"] = static_cast<double>(engine.display().objectCount());
+
+    engine::Seconds timeRoundTrip() {
+        return cpuTimeOf([this] {
+            sweep(-kRowSize);
+            sweep(kRowSize);
+        });
+    }
+
+private:
+    void sweep(double step) {
+        const double start = list_.listItems().y();
+        for (int frame = 0; frame < kSweep; ++frame) {
+            finger_.y += step;
+            engine_.touch(Phase::Moved, finger_);
+            engine_.step();
+        }
+        engine::ensure(list_.listItems().y() != start, "the list does not follow the finger");
+    }
+
+    BootedGame game_;
+    engine::Engine& engine_ = game_.engine();
+    zel::ZelTableView& list_;
+    engine::Vec2 finger_{100, 100};
+};
+
+Result frameOfATableView(benchmark::State& state) {
+    DraggedList huge(100'000);
+    DraggedList small(100);
+    return meanFrame(
+        state, 2 * kSweep, [&] { return huge.timeRoundTrip(); },
+        [&] { return small.timeRoundTrip(); });
 }
 
-BENCHMARK(scrollingFrameOfATableView)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-
 } // namespace
+
+std::vector<Subject> tableViewSubjects() {
+    return {{"List of 100,000 entries: a frame", "the same with 100 entries", kMicroseconds,
+             kTheSame, 500, frameOfATableView}};
+}
+
+} // namespace bench
