@@ -81,4 +81,8 @@ void DrawList::add(const TextRequest& request) {
     }
 }
 
+void DrawList::add(PreloadRequest request) {
+    requests_.emplace_back(std::move(request));
+}
+
 } // namespace engine

@@ -54,6 +54,11 @@ struct TextRequest {
     Color color;
 };
 
+/// Draws nothing, but the picture is to be ready from now on.
+struct PreloadRequest {
+    std::shared_ptr<const Picture> picture;
+};
+
 /// The requests up to the matching `EndStencil` show only within `quad`, and with a `mask`, which
 /// is stretched over it, only where that is bright and opaque.
 struct BeginStencil {
@@ -63,8 +68,8 @@ struct BeginStencil {
 
 struct EndStencil {};
 
-using DrawRequest =
-    std::variant<PictureRequest, RectRequest, TextRequest, BeginStencil, EndStencil>;
+using DrawRequest = std::variant<PictureRequest, RectRequest, TextRequest, PreloadRequest,
+                                 BeginStencil, EndStencil>;
 
 /// One frame as requests to a renderer, back to front, without what cannot be seen. The requests
 /// are good until the display list changes. Reuse one list, and a frame allocates nothing.
@@ -79,6 +84,7 @@ public:
     void add(PictureRequest request);
     void add(const RectRequest& request);
     void add(const TextRequest& request);
+    void add(PreloadRequest request);
 
 private:
     template <class AddContent>

@@ -17,6 +17,7 @@ public:
     engine::Sprite& spriteForId(engine::Group& parent, std::string_view id) const {
         return enemies_.addPlaying(parent, id);
     }
+    void preload(engine::Group& parent) const { enemies_.preload(parent); }
 
 private:
     SpriteSet enemies_;

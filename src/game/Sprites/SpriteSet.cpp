@@ -1,5 +1,7 @@
 #include "game/Sprites/SpriteSet.hpp"
 
+#include "engine/display/Group.hpp"
+#include "engine/display/Preload.hpp"
 #include "game/Constants.hpp"
 
 #include <utility>
@@ -43,6 +45,10 @@ engine::Sprite& SpriteSet::addPlaying(engine::Group& parent, std::string_view se
     engine::Sprite& sprite = add(parent);
     playSequence(sprite, sequence);
     return sprite;
+}
+
+void SpriteSet::preload(engine::Group& parent) const {
+    parent.add<engine::Preload>(sheet_.imageSheet.picture());
 }
 
 void playSequence(engine::Sprite& sprite, std::string_view sequence) {

@@ -38,6 +38,8 @@ public:
     /// Paused at the start of the first sequence.
     engine::Sprite& add(engine::Group& parent) const;
     engine::Sprite& addPlaying(engine::Group& parent, std::string_view sequence) const;
+    /// Has the sheet loaded when `parent` is first drawn, ahead of any sprite.
+    void preload(engine::Group& parent) const;
 
 private:
     const zel::ZelUtil& art_;

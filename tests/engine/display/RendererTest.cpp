@@ -1,5 +1,6 @@
 #include "DisplayFixture.hpp"
 #include "engine/display/Image.hpp"
+#include "engine/display/Preload.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/display/Text.hpp"
 #include "support/Screenshot.hpp"
@@ -87,6 +88,18 @@ TEST_F(RendererTest, FramesOfOneSheetJoinKeepTheirTrimAndGoOutTogether) {
     EXPECT_THAT(shot.at({100, 100}), looksLike(kBlack));
     EXPECT_EQ(statistics().batches, 1U);
     shoot();
+    EXPECT_EQ(statistics().uploads, 1U);
+}
+
+TEST_F(RendererTest, APreloadedSheetIsUploadedBeforeAnyOfItShows) {
+    const ImageSheet sheet = makeSheet();
+    stage().add<Preload>(sheet.picture());
+    shoot();
+    EXPECT_EQ(statistics().batches, 0U);
+    EXPECT_EQ(statistics().uploads, 1U);
+
+    stage().add<Image>(sheet, 2, Size{10, 10}).setPosition({10, 10});
+    EXPECT_THAT(shoot().at({10, 10}), looksLike(kGreen));
     EXPECT_EQ(statistics().uploads, 1U);
 }
 

@@ -121,6 +121,10 @@ void Painter::paint(const TextRequest& request) {
                    snappedToPixels(toPixels), request.color);
 }
 
+void Painter::paint(const PreloadRequest& request) {
+    pictures_.get(request.picture);
+}
+
 void Painter::paint(const BeginStencil& request) {
     stencils_.push({.box = request.quad.box,
                     .toPixels = toPixels_ * request.quad.toContent,

@@ -49,6 +49,7 @@ private:
     void paint(const PictureRequest& request);
     void paint(const RectRequest& request);
     void paint(const TextRequest& request);
+    void paint(const PreloadRequest& request);
     void paint(const BeginStencil& request);
     void paint(const EndStencil& request);
 

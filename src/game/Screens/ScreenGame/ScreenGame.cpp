@@ -7,6 +7,7 @@
 #include "game/Screens/ScreenGame/Hud.hpp"
 #include "game/Screens/ScreenGame/World.hpp"
 #include "game/Screens/ScreenGameOver/GameOverParams.hpp"
+#include "game/Sprites/Sprites.hpp"
 #include "zellibrary/ZelLibrary.hpp"
 #include "zellibrary/ads/ZelAds/ZelAds.hpp"
 #include "zellibrary/media/ZelAudio.hpp"
@@ -41,6 +42,8 @@ void ScreenGame::onCreate(engine::Group& view, const engine::SceneParams* /*para
     game_ = view.add<Game>(services_.world, services_.style, library.notifications(), highscores_,
                            std::move(configuration));
     hud_->toFront();
+    // The first obstacle comes seconds into the run, when a late frame would be felt.
+    services_.sprites.enemy.preload(view);
 }
 
 void ScreenGame::onEnter(const engine::SceneParams* /*params*/) {
