@@ -23,6 +23,12 @@ if(NUBO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(NUBO_FUZZ)
+    # The warning flags are those of g++, and its builds enforce them.
+    add_compile_options(-fsanitize=fuzzer-no-link -w)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)
     add_link_options(-fuse-ld=mold)
