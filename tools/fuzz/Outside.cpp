@@ -49,7 +49,8 @@ Outside::~Outside() {
 
 namespace engine {
 
-CurlMulti::~CurlMulti() = default;
+// NOLINTNEXTLINE(modernize-use-equals-default): the real one is not trivial.
+CurlMulti::~CurlMulti() {}
 void CurlMulti::perform() {}
 void CurlMulti::wait() {}
 
