@@ -1,5 +1,5 @@
 #include "engine/desktop/DesktopHost.hpp"
-#include "game/Application.hpp"
+#include "game/Startup/Application.hpp"
 
 int main() {
     return engine::runOnDesktop(game::application());

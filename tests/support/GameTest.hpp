@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Text.hpp"
-#include "game/Application.hpp"
+#include "game/Startup/Application.hpp"
 #include "game/config.hpp"
 #include "support/EngineTest.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/core/Console.hpp"
 #include "engine/desktop/Host.hpp"
-#include "game/Application.hpp"
+#include "game/Startup/Application.hpp"
 #include "game/config.hpp"
 #include "support/TempDirectory.hpp"
 #include "zellibrary/ZelLibrary.hpp"

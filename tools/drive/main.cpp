@@ -3,7 +3,7 @@
 #include "engine/core/Console.hpp"
 #include "engine/desktop/Host.hpp"
 #include "engine/desktop/InstanceLock.hpp"
-#include "game/Application.hpp"
+#include "game/Startup/Application.hpp"
 
 #include <csignal>
 #include <iostream>

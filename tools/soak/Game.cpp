@@ -5,7 +5,7 @@
 #include "engine/display/Display.hpp"
 #include "engine/display/Text.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/Application.hpp"
+#include "game/Startup/Application.hpp"
 #include "game/Constants.hpp"
 #include "player/Player.hpp"
 #include "zellibrary/old/KitButton.hpp"

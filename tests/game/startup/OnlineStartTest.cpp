@@ -1,6 +1,6 @@
 #include "engine/device/LocalNotifications.hpp"
-#include "game/Application.hpp"
 #include "game/OnlineConfig.hpp"
+#include "game/Startup/Application.hpp"
 #include "support/EngineTest.hpp"
 #include "zellibrary/LibraryConfig.hpp"
 

@@ -11,7 +11,7 @@
 #include "engine/desktop/Window.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/Application.hpp"
+#include "game/Startup/Application.hpp"
 #include "game/Constants.hpp"
 #include "player/Player.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/Application.hpp"
+#include "game/Startup/Application.hpp"
 
 #include "engine/scene/SceneManager.hpp"
 #include "game/Screens/ScreenCharacterSelection/ScreenCharacterSelection.hpp"
