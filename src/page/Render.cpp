@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kMaxDepth = 100;
 constexpr int kMaxElements = 5000;
+constexpr int kMaxTags = 2 * kMaxElements;
 constexpr int kMaxHeight = 12000;
 /// What lies further to the right is cut off.
 constexpr int kMaxWidth = 1024;
@@ -43,7 +44,7 @@ int countElements(const GumboNode& node, int depth) {
 
 void refuseIfTooComplex(const std::string& html) {
     // Parsing alone takes time that grows with the square of the depth.
-    engine::ensure(std::ranges::count(html, '<') <= 2 * kMaxElements, "the page is too large");
+    engine::ensure(std::ranges::count(html, '<') <= kMaxTags, "the page is too large");
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
     const auto destroy = std::bind_front(gumbo_destroy_output, &options);

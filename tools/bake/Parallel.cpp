@@ -28,8 +28,9 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job)
     workers.clear();
 
     for (const auto& failure : failures) {
-        if (failure)
+        if (failure) {
             std::rethrow_exception(failure);
+        }
     }
 }
 

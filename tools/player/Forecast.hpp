@@ -36,6 +36,7 @@ struct Outcome {
     int fruit = 0;
 
     bool isSafe() const;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 trips over the generated comparison.
     auto operator<=>(const Outcome&) const = default;
 };
 

@@ -63,12 +63,13 @@ void Display::discard(std::unique_ptr<DisplayObject> object) {
 }
 
 void Display::destroyRemoved() {
-    // Oldest first, so that a group goes before the children it refers to; by index, since a
-    // destructor may remove further objects.
-    for (std::size_t i = 0; i < removed_.size(); ++i) {
-        std::exchange(removed_[i], nullptr).reset();
+    // Oldest first, so that a group goes before the children it refers to. A destructor may remove
+    // further objects.
+    while (!removed_.empty()) {
+        for (auto& object : std::exchange(removed_, {})) {
+            object.reset();
+        }
     }
-    removed_.clear();
 }
 
 void Display::draw(DrawList& list) const {

@@ -3,6 +3,8 @@
 #include "engine/core/Error.hpp"
 #include "engine/net/Url.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -158,7 +160,7 @@ void CurlTransfer::setHeaders(const HttpRequest& request) {
     // To libcurl "Name:" leaves a header out, and "Name;" sends it empty.
     headers_.reset(curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : request.headers) {
-        const std::string line = name + (value.empty() ? ";" : ": " + value);
+        const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
         headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
     }
     set(CURLOPT_HTTPHEADER, headers_.get());

@@ -53,19 +53,20 @@ std::shared_ptr<const SheetInfo> ZelUtil::scaledImageSheet(std::string_view cata
     return loader_.load<SheetInfo>(std::string(cataloguePath) + imageSuffix());
 }
 
-Sheet ZelUtil::newImageSheet(std::string imageFile, std::string_view cataloguePath) const {
-    return newImageSheet(std::move(imageFile), scaledImageSheet(cataloguePath));
+Sheet ZelUtil::newImageSheet(std::string_view imageFile, std::string_view cataloguePath) const {
+    return newImageSheet(imageFile, scaledImageSheet(cataloguePath));
 }
 
-Sheet ZelUtil::newImageSheet(std::string imageFile,
+Sheet ZelUtil::newImageSheet(std::string_view imageFile,
                              std::shared_ptr<const SheetInfo> sheetInfo) const {
     if (!sheetInfo) {
         fail(kModule, "newImageSheet", "sheetInfo could not be created");
     }
     if (!display_.hasImage(imageFile)) {
-        fail(kModule, "newImageSheet", "imageSheet could not be created from " + imageFile);
+        fail(kModule, "newImageSheet",
+             fmt::format("imageSheet could not be created from {}", imageFile));
     }
-    engine::ImageSheet imageSheet(display_, std::move(imageFile), sheetInfo->getSheet());
+    engine::ImageSheet imageSheet(display_, imageFile, sheetInfo->getSheet());
     return {std::move(imageSheet), std::move(sheetInfo)};
 }
 
@@ -101,8 +102,8 @@ Image& ZelUtil::bgImageFromImageSheet(Group& parent, const Sheet& sheet, int fra
     return parent.add<Image>(sheet.imageSheet, frame, size);
 }
 
-Image& ZelUtil::bgImageFromImageName(Group& parent, std::string imageFile) const {
-    auto& image = parent.add<Image>(std::move(imageFile), coverScreen(backgroundSize_));
+Image& ZelUtil::bgImageFromImageName(Group& parent, std::string_view imageFile) const {
+    auto& image = parent.add<Image>(imageFile, coverScreen(backgroundSize_));
     image.setPosition(display_.screen().visible.center());
     return image;
 }

@@ -44,8 +44,9 @@ public:
 
     /// The catalogue of the variant in use, by the module name of the base catalogue.
     std::shared_ptr<const SheetInfo> scaledImageSheet(std::string_view cataloguePath) const;
-    Sheet newImageSheet(std::string imageFile, std::string_view cataloguePath) const;
-    Sheet newImageSheet(std::string imageFile, std::shared_ptr<const SheetInfo> sheetInfo) const;
+    Sheet newImageSheet(std::string_view imageFile, std::string_view cataloguePath) const;
+    Sheet newImageSheet(std::string_view imageFile,
+                        std::shared_ptr<const SheetInfo> sheetInfo) const;
 
     /// In whole content units. Throws for a frame that the sheet lacks.
     engine::Size imageFromImageSheetSize(const Sheet& sheet, std::string_view frameName) const;
@@ -64,7 +65,7 @@ public:
     engine::Image& bgImageFromImageSheet(engine::Group& parent, const Sheet& sheet,
                                          int frame) const;
     /// A full background file that covers the visible screen, centred on it.
-    engine::Image& bgImageFromImageName(engine::Group& parent, std::string imageFile) const;
+    engine::Image& bgImageFromImageName(engine::Group& parent, std::string_view imageFile) const;
 
     /// A sprite that shows at its logical size at scale 1.
     engine::Sprite& newSprite(engine::Group& parent, const Sheet& sheet,

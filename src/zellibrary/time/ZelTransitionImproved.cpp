@@ -158,7 +158,7 @@ Tween ZelTransitionImproved::start(DisplayObject& target, const engine::Properti
                                    TweenParams params, TweenRecord::Direction direction) {
     const auto record =
         std::make_shared<TweenRecord>(target, values, std::move(params), direction, clock_.now());
-    const Tween tween(record);
+    Tween tween(record);
     record->frames_ =
         events_.listen<engine::FrameEvent>([this, tween](const engine::FrameEvent& frame) {
             if (const auto live = tween.record()) {

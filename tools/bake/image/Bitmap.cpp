@@ -15,8 +15,9 @@ unsigned channel(Bitmap::Pixel pixel, unsigned shift) {
 }
 
 std::uint8_t unpremultiplied(unsigned value, unsigned alpha) {
-    if (alpha == 0 || alpha == kFull)
+    if (alpha == 0 || alpha == kFull) {
         return value;
+    }
     return std::min(kFull, (value * kFull + alpha / 2) / alpha);
 }
 
@@ -29,33 +30,38 @@ std::optional<PixelRect> Bitmap::inkBounds() const {
     int left = width_, top = height_, right = 0, bottom = 0;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            if (channel(at(x, y), kAlphaShift) == 0)
+            if (channel(at(x, y), kAlphaShift) == 0) {
                 continue;
+            }
             left = std::min(left, x);
             top = std::min(top, y);
             right = std::max(right, x + 1);
             bottom = y + 1;
         }
     }
-    if (right == 0)
+    if (right == 0) {
         return std::nullopt;
+    }
     return PixelRect{left, top, right - left, bottom - top};
 }
 
 Bitmap Bitmap::cropped(const PixelRect& area) const {
     Bitmap result(area.width, area.height);
-    for (int y = 0; y < area.height; ++y)
+    for (int y = 0; y < area.height; ++y) {
         std::copy_n(&pixels_[offset(area.x, area.y + y)], area.width, &result.at(0, y));
+    }
     return result;
 }
 
 Bitmap Bitmap::reduced(int divisor) const {
-    if (divisor == 1)
+    if (divisor == 1) {
         return *this;
+    }
     Bitmap result(width_ / divisor, height_ / divisor);
     for (int y = 0; y < result.height_; ++y) {
-        for (int x = 0; x < result.width_; ++x)
+        for (int x = 0; x < result.width_; ++x) {
             result.at(x, y) = average(x * divisor, y * divisor, divisor);
+        }
     }
     return result;
 }
@@ -66,8 +72,9 @@ Bitmap::Pixel Bitmap::average(int left, int top, int side) const {
     for (const unsigned shift : kChannelShifts) {
         unsigned sum = 0;
         for (int y = top; y < top + side; ++y) {
-            for (int x = left; x < left + side; ++x)
+            for (int x = left; x < left + side; ++x) {
                 sum += channel(at(x, y), shift);
+            }
         }
         result |= (sum + count / 2) / count << shift;
     }
@@ -77,8 +84,9 @@ Bitmap::Pixel Bitmap::average(int left, int top, int side) const {
 Bitmap Bitmap::turnedClockwise() const {
     Bitmap result(height_, width_);
     for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x)
+        for (int x = 0; x < width_; ++x) {
             result.at(height_ - 1 - y, x) = at(x, y);
+        }
     }
     return result;
 }
@@ -86,9 +94,10 @@ Bitmap Bitmap::turnedClockwise() const {
 void Bitmap::pasteExtruded(const Bitmap& source, int x, int y, int border) {
     for (int row = -border; row < source.height_ + border; ++row) {
         const int sourceRow = std::clamp(row, 0, source.height_ - 1);
-        for (int column = -border; column < source.width_ + border; ++column)
+        for (int column = -border; column < source.width_ + border; ++column) {
             at(x + column, y + row) =
                 source.at(std::clamp(column, 0, source.width_ - 1), sourceRow);
+        }
     }
 }
 
@@ -97,8 +106,9 @@ std::vector<std::uint8_t> Bitmap::straightRgba() const {
     auto out = bytes.begin();
     for (const Pixel pixel : pixels_) {
         const unsigned alpha = channel(pixel, kAlphaShift);
-        for (const unsigned shift : kColourShifts)
+        for (const unsigned shift : kColourShifts) {
             *out++ = unpremultiplied(channel(pixel, shift), alpha);
+        }
         *out++ = alpha;
     }
     return bytes;

@@ -46,11 +46,13 @@ int cellWidth(const Frame& frame, int zoom) {
 /// The width that must be free on the row to place `frames[index]`: a whole sequence at its start.
 int roomNeeded(const std::vector<const Frame*>& frames, std::size_t index, int zoom) {
     const std::string sequence = sequenceOf(*frames[index]);
-    if (index > 0 && sequenceOf(*frames[index - 1]) == sequence)
+    if (index > 0 && sequenceOf(*frames[index - 1]) == sequence) {
         return cellWidth(*frames[index], zoom);
+    }
     int width = 0;
-    for (; index < frames.size() && sequenceOf(*frames[index]) == sequence; ++index)
+    for (; index < frames.size() && sequenceOf(*frames[index]) == sequence; ++index) {
         width += cellWidth(*frames[index], zoom);
+    }
     return width;
 }
 
@@ -91,12 +93,14 @@ void drawCell(Canvas& canvas, const Cell& cell, int zoom) {
 void drawFixture(cairo_t* context, const Cell& cell, const Fixture& fixture, int zoom) {
     const Box& box = cell.frame->box;
     cairo_new_path(context);
-    if (fixture.points.empty())
+    if (fixture.points.empty()) {
         cairo_arc(context, cell.x + box.width * zoom / 2, cell.y + box.height * zoom / 2,
                   fixture.radius * zoom, 0, 2 * std::numbers::pi);
-    for (const Point& point : fixture.points)
+    }
+    for (const Point& point : fixture.points) {
         cairo_line_to(context, cell.x + (point.x - box.x) * zoom,
                       cell.y + (point.y - box.y) * zoom);
+    }
     cairo_close_path(context);
     setColour(context, kOutline);
     cairo_stroke(context);
@@ -114,8 +118,9 @@ void clearPage(cairo_t* context) {
 Bitmap contactSheet(std::span<const Frame> frames, int pixelsPerUnit, const Sources* outlined) {
     std::vector<const Frame*> shown;
     for (const Frame& frame : frames) {
-        if (!outlined || outlined->findBody(frame.name))
+        if (!outlined || outlined->findBody(frame.name)) {
             shown.push_back(&frame);
+        }
     }
     const Page page = layOut(shown, pixelsPerUnit);
     Bitmap bitmap(page.width, page.height);
@@ -123,10 +128,12 @@ Bitmap contactSheet(std::span<const Frame> frames, int pixelsPerUnit, const Sour
     clearPage(canvas.context());
     for (const Cell& cell : page.cells) {
         drawCell(canvas, cell, pixelsPerUnit);
-        if (!outlined)
+        if (!outlined) {
             continue;
-        for (const Fixture& fixture : outlined->findBody(cell.frame->name)->fixtures)
+        }
+        for (const Fixture& fixture : outlined->findBody(cell.frame->name)->fixtures) {
             drawFixture(canvas.context(), cell, fixture, pixelsPerUnit);
+        }
     }
     return bitmap;
 }

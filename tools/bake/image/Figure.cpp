@@ -39,8 +39,9 @@ void setAttribute(xmlNode* node, const char* name, const std::string& value) {
 }
 
 xmlDoc* parse(const std::filesystem::path& file) {
-    if (!std::filesystem::is_regular_file(file))
+    if (!std::filesystem::is_regular_file(file)) {
         throw SourceError(file, "no such file");
+    }
     xmlDoc* document = xmlReadFile(file.c_str(), nullptr, kParseOptions);
     if (!document) {
         const xmlError* error = xmlGetLastError();
@@ -54,10 +55,12 @@ xmlDoc* parse(const std::filesystem::path& file) {
 /// The id that an attribute such as href="#id" or fill="url(#id)" points at, if any.
 std::string referencedId(std::string_view name, const std::string& value) {
     constexpr std::string_view kUrl = "url(#";
-    if (name == "href" && value.starts_with('#'))
+    if (name == "href" && value.starts_with('#')) {
         return value.substr(1);
-    if (value.starts_with(kUrl))
+    }
+    if (value.starts_with(kUrl)) {
         return value.substr(kUrl.size(), value.find(')') - kUrl.size());
+    }
     return {};
 }
 
@@ -76,8 +79,9 @@ Handle load(const std::string& text, const std::filesystem::path& file) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream.get(), base.get(),
                                                           RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
-    if (!handle)
+    if (!handle) {
         raise(file, error);
+    }
     return {handle, g_object_unref};
 }
 
@@ -91,26 +95,31 @@ Figure::Figure(std::filesystem::path file)
 
 void Figure::index(xmlNode* node) {
     const std::string id = attribute(node, "id");
-    if (!id.empty() && !elements_.emplace(id, node).second)
+    if (!id.empty() && !elements_.emplace(id, node).second) {
         throw SourceError(file_, fmt::format("the id \"{}\" is used twice", id));
-    for (xmlNode* child = xmlFirstElementChild(node); child; child = xmlNextElementSibling(child))
+    }
+    for (xmlNode* child = xmlFirstElementChild(node); child; child = xmlNextElementSibling(child)) {
         index(child);
+    }
 }
 
 void Figure::checkReferences(xmlNode* node) const {
     for (const xmlAttr* property = node->properties; property; property = property->next) {
         const auto* name = reinterpret_cast<const char*>(property->name);
-        if (const std::string id = referencedId(name, attribute(node, name)); !id.empty())
+        if (const std::string id = referencedId(name, attribute(node, name)); !id.empty()) {
             find(id);
+        }
     }
-    for (xmlNode* child = xmlFirstElementChild(node); child; child = xmlNextElementSibling(child))
+    for (xmlNode* child = xmlFirstElementChild(node); child; child = xmlNextElementSibling(child)) {
         checkReferences(child);
+    }
 }
 
 xmlNode* Figure::find(const std::string& id) const {
     const auto found = elements_.find(id);
-    if (found == elements_.end())
+    if (found == elements_.end()) {
         throw SourceError(file_, fmt::format("no element has the id \"{}\"", id));
+    }
     return found->second;
 }
 
@@ -118,10 +127,11 @@ std::vector<double> Figure::numbers(xmlNode* node, const char* name, std::size_t
     std::string value = attribute(node, name);
     std::ranges::replace(value, ',', ' ');
     std::istringstream stream(value);
-    const std::vector<double> result(std::istream_iterator<double>(stream), {});
-    if (result.size() != count)
+    std::vector<double> result(std::istream_iterator<double>(stream), {});
+    if (result.size() != count) {
         throw SourceError(file_,
                           fmt::format("line {}: {} needs {} numbers", node->line, name, count));
+    }
     return result;
 }
 
@@ -133,8 +143,9 @@ Box Figure::box(const std::string& element) const {
 }
 
 void Figure::strike(const Pose& pose, Point centre) {
-    for (const auto& [id, limb] : pose)
+    for (const auto& [id, limb] : pose) {
         strikeLimb(id == kWholeFigure ? groupEverything() : find(id), limb, centre);
+    }
 }
 
 xmlNode* Figure::groupEverything() {
@@ -147,14 +158,18 @@ xmlNode* Figure::groupEverything() {
 }
 
 void Figure::strikeLimb(xmlNode* node, const LimbPose& limb, Point centre) const {
-    for (const auto& [name, value] : limb.attributes)
+    for (const auto& [name, value] : limb.attributes) {
         setAttribute(node, name.c_str(), value);
-    if (limb.show)
+    }
+    if (limb.show) {
         setAttribute(node, "display", *limb.show ? "inline" : "none");
-    if (limb.opacity)
+    }
+    if (limb.opacity) {
         setAttribute(node, "opacity", fmt::to_string(*limb.opacity));
-    if (!limb.transforms())
+    }
+    if (!limb.transforms()) {
         return;
+    }
     Point pivot = centre;
     if (xmlHasProp(node, xml("data-pivot"))) {
         const auto values = numbers(node, "data-pivot", 2);
@@ -184,8 +199,10 @@ Bitmap Figure::render(const std::string& element, const Box& area, double pixels
     const std::string selector = "#" + element;
     GError* error = nullptr;
     if (!rsvg_handle_render_layer(load(text(), file_).get(), canvas.context(),
-                                  element.empty() ? nullptr : selector.c_str(), &viewport, &error))
+                                  element.empty() ? nullptr : selector.c_str(), &viewport,
+                                  &error)) {
         raise(file_, error);
+    }
     return bitmap;
 }
 

@@ -45,8 +45,9 @@ private:
     template <typename Outputs, typename Bake>
     void addJobs(std::vector<Job>& jobs, const Outputs& outputs, Bake bake) const {
         for (const auto& [path, source] : outputs) {
-            if (path.find(options_.only) != std::string::npos)
+            if (path.find(options_.only) != std::string::npos) {
                 jobs.emplace_back(std::bind_front(bake, this, path, std::cref(source)));
+            }
         }
     }
 
@@ -55,17 +56,19 @@ private:
         parallelFor(kVariants.size(), [&](std::size_t index) {
             writeSheet(options_.outDir / path, frames, kVariants[index]);
         });
-        if (!options_.contactDir.empty())
+        if (!options_.contactDir.empty()) {
             writeContactSheets(std::filesystem::path(path).filename(), frames);
+        }
     }
 
     void writeContactSheets(const std::string& name, std::span<const Frame> frames) const {
         const int zoom = options_.contactZoom;
         writeImage(options_.contactDir / (name + ".png"), contactSheet(frames, zoom));
         const auto hasBody = [&](const Frame& frame) { return sources_.findBody(frame.name); };
-        if (std::ranges::any_of(frames, hasBody))
+        if (std::ranges::any_of(frames, hasBody)) {
             writeImage(options_.contactDir / (name + "-outlines.png"),
                        contactSheet(frames, zoom, &sources_));
+        }
     }
 
     void bakePicture(const std::string& path, const PictureSource& picture) const {

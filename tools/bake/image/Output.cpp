@@ -30,8 +30,9 @@ bool writeJpeg(const std::filesystem::path& file, const Bitmap& bitmap) {
 }
 
 void requireWritten(bool written, const std::filesystem::path& file) {
-    if (!written)
+    if (!written) {
         throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 } // namespace

@@ -11,8 +11,9 @@ void LimbPose::add(const LimbPose& other) {
     pivot = other.pivot ? other.pivot : pivot;
     show = other.show ? other.show : show;
     opacity = other.opacity ? other.opacity : opacity;
-    for (const auto& [name, value] : other.attributes)
+    for (const auto& [name, value] : other.attributes) {
         attributes[name] = value;
+    }
 }
 
 bool LimbPose::transforms() const {
@@ -27,8 +28,9 @@ std::string LimbPose::transform(Point defaultPivot) const {
 }
 
 void addPose(Pose& pose, const Pose& other) {
-    for (const auto& [id, limb] : other)
+    for (const auto& [id, limb] : other) {
         pose[id].add(limb);
+    }
 }
 
 } // namespace bake

@@ -21,8 +21,9 @@ struct Rendered {
 Box boxIn(const Figure& figure, const Drawing& drawing) {
     const Box box = drawing.box ? *drawing.box : figure.box(drawing.element);
     const auto isWhole = [](double size) { return size >= 1 && size == std::floor(size); };
-    if (!isWhole(box.width) || !isWhole(box.height))
+    if (!isWhole(box.width) || !isWhole(box.height)) {
         throw std::runtime_error("width and height must be whole numbers of units");
+    }
     return box;
 }
 
@@ -67,8 +68,9 @@ Box boxOf(const Drawing& drawing) {
 Frame renderFrame(const std::string& name, const FrameSource& source) {
     const auto [box, bitmap] = render(source.drawing, kMasterScale);
     const auto ink = bitmap.inkBounds();
-    if (!ink)
+    if (!ink) {
         throw std::runtime_error("the frame is blank");
+    }
     const PixelRect whole{0, 0, static_cast<int>(box.width), static_cast<int>(box.height)};
     const PixelRect kept = source.trim ? unitsAround(*ink, whole) : whole;
     return {name, box, kept, bitmap.cropped(inMasterPixels(kept))};
@@ -76,8 +78,9 @@ Frame renderFrame(const std::string& name, const FrameSource& source) {
 
 Bitmap renderPicture(const PictureSource& source) {
     Rendered picture = render(source.drawing, source.pixelsPerUnit);
-    for (const Layer& layer : source.layers)
+    for (const Layer& layer : source.layers) {
         overlay(picture, layer, source.pixelsPerUnit);
+    }
     return source.turn ? picture.bitmap.turnedClockwise() : picture.bitmap;
 }
 

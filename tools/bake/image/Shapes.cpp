@@ -26,8 +26,10 @@ bool isClockwiseConvex(const std::vector<Point>& points) {
     const std::size_t count = points.size();
     for (std::size_t edge = 0; edge < count; ++edge) {
         for (std::size_t other = 2; other < count; ++other) {
-            if (turn(points[edge], points[(edge + 1) % count], points[(edge + other) % count]) <= 0)
+            if (turn(points[edge], points[(edge + 1) % count], points[(edge + other) % count]) <=
+                0) {
                 return false;
+            }
         }
     }
     return true;
@@ -43,13 +45,15 @@ ordered_json fixtureRecord(const Fixture& fixture, const Material& material, Poi
                         {"density", material.density},
                         {"friction", material.friction},
                         {"bounce", material.bounce}};
-    if (material.isSensor)
+    if (material.isSensor) {
         record["isSensor"] = true;
+    }
     record["filter"] = {{"categoryBits", material.categoryBits},
                         {"maskBits", material.maskBits},
                         {"groupIndex", material.groupIndex}};
-    if (fixture.points.empty())
+    if (fixture.points.empty()) {
         record["radius"] = toPixels(fixture.radius);
+    }
     for (const Point& point : fixture.points) {
         record["shape"].push_back(toPixels(point.x - centre.x));
         record["shape"].push_back(toPixels(point.y - centre.y));
@@ -59,21 +63,25 @@ ordered_json fixtureRecord(const Fixture& fixture, const Material& material, Poi
 
 Point frameCentre(const std::string& name, const Sources& sources) {
     const FrameSource* frame = sources.findFrame(name);
-    if (!frame)
+    if (!frame) {
         throw std::runtime_error("no sheet has a frame of this name");
+    }
     return boxOf(frame->drawing).centre();
 }
 
 } // namespace
 
 std::vector<Point> clockwiseConvex(std::vector<Point> points) {
-    if (points.size() < kMinVertices || points.size() > kMaxVertices)
+    if (points.size() < kMinVertices || points.size() > kMaxVertices) {
         throw std::runtime_error(
             fmt::format("a polygon needs {} to {} vertices", kMinVertices, kMaxVertices));
-    if (!isClockwiseConvex(points))
+    }
+    if (!isClockwiseConvex(points)) {
         std::ranges::reverse(points);
-    if (!isClockwiseConvex(points))
+    }
+    if (!isClockwiseConvex(points)) {
         throw std::runtime_error("a polygon is not convex");
+    }
     return points;
 }
 
@@ -83,8 +91,9 @@ ordered_json shapeCatalogue(const ShapesSource& bodies, const Sources& sources) 
         const auto& [name, body] = entry;
         const Point centre =
             blaming(body.declaredIn, name, [&] { return frameCentre(entry.first, sources); });
-        for (const Fixture& fixture : body.fixtures)
+        for (const Fixture& fixture : body.fixtures) {
             catalogue[name].push_back(fixtureRecord(fixture, body.material, centre));
+        }
     }
     return catalogue;
 }

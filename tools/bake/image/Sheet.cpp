@@ -32,8 +32,9 @@ std::optional<Layout> packWithin(int maxWidth, std::vector<stbrp_rect> cells) {
     std::vector<stbrp_node> nodes(maxWidth);
     stbrp_context context;
     stbrp_init_target(&context, maxWidth, kMaxSide, nodes.data(), maxWidth);
-    if (stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) == 0)
+    if (stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) == 0) {
         return std::nullopt;
+    }
     Layout layout{std::move(cells)};
     for (const stbrp_rect& cell : layout.cells) {
         layout.width = std::max(layout.width, cell.x + cell.w);
@@ -44,14 +45,16 @@ std::optional<Layout> packWithin(int maxWidth, std::vector<stbrp_rect> cells) {
 
 std::optional<Layout> tightestLayout(std::span<const Frame> frames, int scale) {
     std::vector<stbrp_rect> cells;
-    for (const Frame& frame : frames)
+    for (const Frame& frame : frames) {
         cells.push_back({.w = frame.kept.width * scale + 2 * kBorder,
                          .h = frame.kept.height * scale + 2 * kBorder});
+    }
     std::optional<Layout> best;
     for (int width = kWidthStep; width <= kMaxSide; width += kWidthStep) {
         auto layout = packWithin(width, cells);
-        if (layout && (!best || layout->cost() < best->cost()))
+        if (layout && (!best || layout->cost() < best->cost())) {
             best = std::move(layout);
+        }
     }
     return best;
 }
@@ -99,9 +102,10 @@ void writeSheet(const std::filesystem::path& base, std::span<const Frame> frames
                 const Variant& variant) {
     const std::string name = base.string() + std::string(variant.suffix);
     const auto layout = tightestLayout(frames, variant.pixelsPerUnit);
-    if (!layout)
+    if (!layout) {
         throw std::runtime_error(
             fmt::format("{0}: the frames do not fit into {1} x {1} pixels", name, kMaxSide));
+    }
     writeImage(name + ".png", image(frames, *layout, variant.pixelsPerUnit));
     writeJson(name + ".json", catalogue(frames, *layout, variant.pixelsPerUnit));
 }

@@ -20,15 +20,17 @@ using nlohmann::json;
 /// A misspelt key would otherwise be a silent flaw in the art.
 void allowKeys(const json& object, std::initializer_list<std::string_view> allowed) {
     for (const auto& [key, value] : object.get_ref<const json::object_t&>()) {
-        if (std::ranges::find(allowed, key) == allowed.end())
+        if (std::ranges::find(allowed, key) == allowed.end()) {
             throw std::runtime_error(fmt::format("unknown key \"{}\"", key));
+        }
     }
 }
 
 json readJson(const fs::path& file) {
     std::ifstream stream(file);
-    if (!stream)
+    if (!stream) {
         throw SourceError(file, "no such file");
+    }
     return blaming(file, "not JSON", [&] {
         return json::parse(stream, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     });
@@ -49,22 +51,28 @@ Point readScale(const json& value) {
 }
 
 LimbPose readLimb(const json& value) {
-    if (value.is_boolean())
+    if (value.is_boolean()) {
         return {.show = value.get<bool>()};
-    if (value.is_number())
+    }
+    if (value.is_number()) {
         return {.rotate = value};
+    }
     allowKeys(value, {"move", "rotate", "scale", "pivot", "show", "opacity", "set"});
     LimbPose limb{.move = readPoint(value.value("move", json{0, 0})),
                   .rotate = value.value("rotate", 0.0),
                   .scale = readScale(value.value("scale", json(1)))};
-    if (value.contains("pivot"))
+    if (value.contains("pivot")) {
         limb.pivot = readPoint(value["pivot"]);
-    if (value.contains("show"))
+    }
+    if (value.contains("show")) {
         limb.show = value["show"].get<bool>();
-    if (value.contains("opacity"))
+    }
+    if (value.contains("opacity")) {
         limb.opacity = value["opacity"].get<double>();
-    if (value.contains("set"))
+    }
+    if (value.contains("set")) {
         value["set"].get_to(limb.attributes);
+    }
     return limb;
 }
 
@@ -83,8 +91,9 @@ Material readMaterial(const json& value) {
 Fixture readFixture(const json& value) {
     allowKeys(value, {"id", "points", "radius"});
     const std::string id = value.value("id", "");
-    if (value.contains("radius"))
+    if (value.contains("radius")) {
         return {.id = id, .radius = value["radius"]};
+    }
     std::vector<Point> points;
     std::ranges::transform(value.at("points"), std::back_inserter(points), readPoint);
     return {.id = id, .points = clockwiseConvex(std::move(points))};
@@ -93,8 +102,9 @@ Fixture readFixture(const json& value) {
 template <typename Entry>
 void addOnce(std::map<std::string, Entry>& table, const std::string& name, Entry entry) {
     const auto [position, added] = table.emplace(name, std::move(entry));
-    if (!added)
+    if (!added) {
         throw std::runtime_error("already declared in " + position->second.declaredIn.string());
+    }
 }
 
 /// One *.art.json file.
@@ -104,8 +114,9 @@ public:
         blaming(file_, "top level", [&] {
             allowKeys(document_, {"sheet", "defaults", "include", "poses", "frames", "pictures",
                                   "shapes", "material", "bodies"});
-            for (const std::string name : document_.value("include", json::array()))
+            for (const std::string name : document_.value("include", json::array())) {
                 poses_.update(readJson(file_.parent_path() / name).at("poses"));
+            }
             poses_.update(document_.value("poses", json::object()));
         });
     }
@@ -129,8 +140,9 @@ private:
     template <typename Read>
     void forEach(const std::string& section, Read read) const {
         const json entries = document_.value(section, json::object());
-        for (const auto& entry : entries.items())
+        for (const auto& entry : entries.items()) {
             blaming(file_, entry.key(), [&] { read(entry.key(), entry.value()); });
+        }
     }
 
     json withDefaults(const json& own) const {
@@ -140,24 +152,29 @@ private:
     }
 
     Pose readPose(const json& value, int depth = 0) const {
-        if (depth > kMaxPoseDepth)
+        if (depth > kMaxPoseDepth) {
             throw std::runtime_error("a pose refers to itself");
-        if (value.is_string())
+        }
+        if (value.is_string()) {
             return readPose(namedPose(value), depth + 1);
+        }
         Pose pose;
         if (value.is_array()) {
-            for (const json& part : value)
+            for (const json& part : value) {
                 addPose(pose, readPose(part, depth));
+            }
             return pose;
         }
-        for (const auto& [id, limb] : value.get_ref<const json::object_t&>())
+        for (const auto& [id, limb] : value.get_ref<const json::object_t&>()) {
             pose[id] = readLimb(limb);
+        }
         return pose;
     }
 
     const json& namedPose(const std::string& name) const {
-        if (!poses_.contains(name))
+        if (!poses_.contains(name)) {
             throw std::runtime_error(fmt::format("no pose is named \"{}\"", name));
+        }
         return poses_[name];
     }
 
@@ -184,8 +201,9 @@ private:
                               .drawing = readDrawing(entry),
                               .pixelsPerUnit = entry.value("scale", 1.0),
                               .turn = entry.value("turn", false)};
-        for (const json& layer : entry.value("layers", json::array()))
+        for (const json& layer : entry.value("layers", json::array())) {
             picture.layers.push_back(readLayer(layer));
+        }
         return picture;
     }
 
@@ -204,8 +222,9 @@ private:
 
     BodySource readBody(const json& fixtures) const {
         BodySource body{.declaredIn = file_, .material = readMaterial(document_.at("material"))};
-        for (const json& fixture : fixtures.get_ref<const json::array_t&>())
+        for (const json& fixture : fixtures.get_ref<const json::array_t&>()) {
             body.fixtures.push_back(readFixture(fixture));
+        }
         return body;
     }
 
@@ -219,12 +238,14 @@ private:
 Sources readSources(const fs::path& artDir) {
     std::set<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(artDir)) {
-        if (entry.path().string().ends_with(".art.json"))
+        if (entry.path().string().ends_with(".art.json")) {
             files.insert(entry.path());
+        }
     }
     Sources sources;
-    for (const fs::path& file : files)
+    for (const fs::path& file : files) {
         SourceFile(file).addTo(sources);
+    }
     return sources;
 }
 

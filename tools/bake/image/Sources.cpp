@@ -7,8 +7,9 @@ template <typename Entry>
 const Entry* findInAny(const std::map<std::string, std::map<std::string, Entry>>& tables,
                        const std::string& name) {
     for (const auto& [path, table] : tables) {
-        if (const auto found = table.find(name); found != table.end())
+        if (const auto found = table.find(name); found != table.end()) {
             return &found->second;
+        }
     }
     return nullptr;
 }

@@ -21,8 +21,9 @@ public:
 
     const Samples& note(int pitch, int steps) {
         const auto [entry, isNew] = notes_.try_emplace({pitch, steps});
-        if (isNew)
+        if (isNew) {
             entry->second = playNote(track_.voice, pitch, steps * track_.step * track_.gate);
+        }
         return entry->second;
     }
 
@@ -32,8 +33,9 @@ private:
 };
 
 void addNote(Samples& channel, const Samples& note, std::size_t start, double gain) {
-    for (std::size_t i = 0; i < note.size() && start + i < channel.size(); ++i)
+    for (std::size_t i = 0; i < note.size() && start + i < channel.size(); ++i) {
         channel[start + i] += note[i] * static_cast<float>(gain);
+    }
 }
 
 void addTrack(Stereo& sound, const Track& track, double swing) {
@@ -51,14 +53,16 @@ void addTrack(Stereo& sound, const Track& track, double swing) {
 }
 
 void wrapAround(Samples& channel, std::size_t length) {
-    for (std::size_t i = length; i < channel.size(); ++i)
+    for (std::size_t i = length; i < channel.size(); ++i) {
         channel[i % length] += channel[i];
+    }
 }
 
 void fadeOut(Samples& channel, std::size_t length) {
     const std::size_t fade = std::min(length, sampleCount(kFadeOutSeconds));
-    for (std::size_t i = 0; i < fade; ++i)
+    for (std::size_t i = 0; i < fade; ++i) {
         channel[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
 }
 
 float peakOf(const Samples& channel) {
@@ -68,11 +72,14 @@ float peakOf(const Samples& channel) {
 
 void normalise(Stereo& sound, double peak) {
     const float loudest = std::max(peakOf(sound.left), peakOf(sound.right));
-    if (loudest == 0)
+    if (loudest == 0) {
         throw std::runtime_error("the sound is silent");
-    for (Samples* channel : {&sound.left, &sound.right})
-        for (float& sample : *channel)
+    }
+    for (Samples* channel : {&sound.left, &sound.right}) {
+        for (float& sample : *channel) {
             sample *= static_cast<float>(peak) / loudest;
+        }
+    }
 }
 
 } // namespace
@@ -81,14 +88,16 @@ Stereo mix(const Recipe& recipe) {
     const std::size_t length = sampleCount(recipe.length);
     const Samples silence(length + sampleCount(kRingOutSeconds));
     Stereo sound{silence, silence};
-    for (const Track& track : recipe.tracks)
+    for (const Track& track : recipe.tracks) {
         addTrack(sound, track, recipe.swing);
+    }
     addRoom(sound, recipe.room);
     for (Samples* channel : {&sound.left, &sound.right}) {
-        if (recipe.loop)
+        if (recipe.loop) {
             wrapAround(*channel, length);
-        else
+        } else {
             fadeOut(*channel, length);
+        }
         channel->resize(length);
     }
     normalise(sound, recipe.peak);

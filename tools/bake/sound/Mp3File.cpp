@@ -31,8 +31,9 @@ void writeMp3(const std::filesystem::path& file, const Stereo& sound) {
     if (output.error() == SF_ERR_NO_ERROR) {
         double compression = kCompression;
         output.command(SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
-        if (output.write(samples.data(), std::ssize(samples)) == std::ssize(samples))
+        if (output.write(samples.data(), std::ssize(samples)) == std::ssize(samples)) {
             return;
+        }
     }
     throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), output.strError()));
 }

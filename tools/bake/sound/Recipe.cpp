@@ -29,15 +29,18 @@ constexpr bool kAllowComments = true;
 
 /// A misspelt key would otherwise fall back to its default unnoticed.
 void allowKeys(const Json& object, std::initializer_list<std::string_view> keys) {
-    for (const auto& entry : object.items())
-        if (std::ranges::find(keys, entry.key()) == keys.end())
+    for (const auto& entry : object.items()) {
+        if (std::ranges::find(keys, entry.key()) == keys.end()) {
             throw std::runtime_error(fmt::format("unknown key \"{}\"", entry.key()));
+        }
+    }
 }
 
 double checked(const Json& value, std::string_view name, Range range) {
-    if (!value.is_number() || value < range.least || value > range.most)
+    if (!value.is_number() || value < range.least || value > range.most) {
         throw std::runtime_error(
             fmt::format("\"{}\" must be a number from {} to {}", name, range.least, range.most));
+    }
     return value;
 }
 
@@ -52,10 +55,12 @@ double number(const Json& object, const char* key, Range range, double fallback)
 /// A single number is a curve that stays level.
 Curve readCurve(const Json& object, const char* key, Range range) {
     Curve curve;
-    for (const Json& point : object.at(key))
+    for (const Json& point : object.at(key)) {
         curve.points.push_back(checked(point, key, range));
-    if (curve.points.empty())
+    }
+    if (curve.points.empty()) {
         throw std::runtime_error(fmt::format("\"{}\" has no points", key));
+    }
     return curve;
 }
 
@@ -82,27 +87,34 @@ Voice readVoice(const Json& json) {
     allowKeys(json,
               {"partials", "noise", "attack", "release", "bend", "swell", "vibrato", "tremolo"});
     Voice voice;
-    for (const Json& partial : json.value("partials", Json::array()))
+    for (const Json& partial : json.value("partials", Json::array())) {
         voice.partials.push_back(readPartial(partial));
+    }
     voice.attack = number(json, "attack", kPositive, voice.attack);
     voice.release = number(json, "release", kPositive, voice.release);
-    if (json.contains("noise"))
+    if (json.contains("noise")) {
         voice.noise = readNoise(json["noise"]);
-    if (json.contains("bend"))
+    }
+    if (json.contains("bend")) {
         voice.bend = readCurve(json, "bend", kSemitones);
-    if (json.contains("swell"))
+    }
+    if (json.contains("swell")) {
         voice.swell = readCurve(json, "swell", kShare);
-    if (json.contains("vibrato"))
+    }
+    if (json.contains("vibrato")) {
         voice.vibrato = readWobble(json["vibrato"]);
-    if (json.contains("tremolo"))
+    }
+    if (json.contains("tremolo")) {
         voice.tremolo = readWobble(json["tremolo"]);
+    }
     return voice;
 }
 
 Score readScore(const Json& track) {
     std::string text;
-    for (const Json& line : track.at("notes"))
+    for (const Json& line : track.at("notes")) {
         text += line.get<std::string>() + ' ';
+    }
     return parseScore(text, track.value("phrases", Phrases{}));
 }
 
@@ -121,9 +133,10 @@ void checkFit(const Track& track, const Recipe& recipe) {
     const double seconds = track.score.steps * track.step;
     const std::size_t played = sampleCount(seconds);
     const std::size_t available = sampleCount(recipe.length);
-    if (recipe.loop ? played != available : played > available)
+    if (recipe.loop ? played != available : played > available) {
         throw std::runtime_error(
             fmt::format("lasts {:.3f} s in a sound of {:.3f} s", seconds, recipe.length));
+    }
 }
 
 } // namespace

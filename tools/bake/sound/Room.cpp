@@ -38,12 +38,15 @@ void scatter(Samples& wet, std::size_t delay) {
 
 void addRoom(Samples& channel, double amount, std::size_t extraDelay) {
     Samples wet(channel.size());
-    for (const std::size_t delay : kEchoDelays)
+    for (const std::size_t delay : kEchoDelays) {
         addEchoes(wet, channel, delay + extraDelay);
-    for (const std::size_t delay : kScatterDelays)
+    }
+    for (const std::size_t delay : kScatterDelays) {
         scatter(wet, delay + extraDelay);
-    for (std::size_t i = 0; i < channel.size(); ++i)
+    }
+    for (std::size_t i = 0; i < channel.size(); ++i) {
         channel[i] += wet[i] * static_cast<float>(amount);
+    }
 }
 
 } // namespace

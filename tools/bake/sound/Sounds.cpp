@@ -14,9 +14,11 @@ namespace fs = std::filesystem;
 
 std::set<fs::path> recipesIn(const fs::path& recipeDir) {
     std::set<fs::path> recipes;
-    for (const auto& entry : fs::directory_iterator(recipeDir))
-        if (entry.path().extension() == ".json")
+    for (const auto& entry : fs::directory_iterator(recipeDir)) {
+        if (entry.path().extension() == ".json") {
             recipes.insert(entry.path());
+        }
+    }
     return recipes;
 }
 

@@ -66,8 +66,9 @@ void addPartial(Samples& note, const Partial& partial, const std::vector<double>
     double phase = 0;
     for (std::size_t i = 0; i < note.size(); ++i) {
         const double frequency = fundamental[i] * partial.ratio;
-        if (frequency < kHighestFrequency)
+        if (frequency < kHighestFrequency) {
             note[i] += static_cast<float>(level * std::sin(phase));
+        }
         phase += kTurn * frequency / kSampleRate;
         level *= decay;
     }
@@ -109,10 +110,12 @@ double Curve::at(double progress) const {
 Samples playNote(const Voice& voice, int pitch, double seconds) {
     Samples note(sampleCount(seconds + voice.release));
     const auto fundamental = frequencies(voice, pitch, note.size());
-    for (const Partial& partial : voice.partials)
+    for (const Partial& partial : voice.partials) {
         addPartial(note, partial, fundamental);
-    if (voice.noise)
+    }
+    if (voice.noise) {
         addNoise(note, *voice.noise);
+    }
     shapeLoudness(note, voice);
     return note;
 }

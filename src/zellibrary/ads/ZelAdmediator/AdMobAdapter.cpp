@@ -59,8 +59,8 @@ std::optional<std::string> AdMobAdapter::parseAnswer(std::string_view body,
         return std::nullopt;
     }
     std::string page(body);
-    for (const std::string viewport : {"<meta name=\"viewport", "<meta name='viewport"}) {
-        page = markup::replaceAll(page, viewport, viewport + "_disabled");
+    for (const std::string_view viewport : {"<meta name=\"viewport", "<meta name='viewport"}) {
+        page = markup::replaceAll(page, viewport, fmt::format("{}_disabled", viewport));
     }
     return markup::replaceAll(page, "<head>",
                               fmt::format("<head>{}<meta charset='utf-8'>", viewportTag));
