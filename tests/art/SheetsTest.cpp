@@ -166,8 +166,7 @@ double soleDepth(const std::string& sheet, const std::string& name) {
     return (int(frame["sourceY"]) + bottom - double(frame["sourceHeight"]) / 2) / kScale;
 }
 
-TEST(Sheets, FiguresStandEquallyFarBelowTheirBodies) {
-    constexpr double kSink = 10;
+TEST(Sheets, FiguresStandOnTheBottomOfTheirBodies) {
     constexpr double kHeroRadius = 26.5;
     constexpr double kFlatOffset = 10;
     const std::tuple<std::string, std::string, double> kCases[] = {
@@ -180,7 +179,7 @@ TEST(Sheets, FiguresStandEquallyFarBelowTheirBodies) {
         {"Bobcat-sheet", "bobcat01", 55},
     };
     for (const auto& [sheet, name, depth] : kCases)
-        EXPECT_NEAR(soleDepth(sheet, name), depth + kSink, 0.5) << name;
+        EXPECT_NEAR(soleDepth(sheet, name), depth, 0.5) << name;
 }
 
 } // namespace
