@@ -29,7 +29,8 @@ TEST_F(FilesTest, NamesCannotLeaveTheirDirectory) {
 }
 
 TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
-    const std::string content = std::string(20'000, 'x') + '\0';
+    std::string content(20'000, 'x');
+    content.back() = '\0';
     ASSERT_TRUE(replaceFile(file, "old"));
     ASSERT_TRUE(replaceFile(file, content));
     ASSERT_TRUE(appendToFile(file, "more"));

@@ -11,8 +11,8 @@
 #include "engine/desktop/Window.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/Startup/Application.hpp"
 #include "game/Constants.hpp"
+#include "game/Startup/Application.hpp"
 #include "player/Player.hpp"
 
 #include <fmt/format.h>
