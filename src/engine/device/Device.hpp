@@ -32,7 +32,7 @@ public:
     /// Refuses every scheme but http, https, mailto, tel, market and itms-apps.
     bool openUrl(std::string_view url);
 
-    /// The host reads these two back and applies what it can.
+    /// A desktop has no status bar; its host keeps the screen awake while the idle timer is off.
     void setStatusBarVisible(bool visible) { statusBarVisible_ = visible; }
     bool isStatusBarVisible() const { return statusBarVisible_; }
     void setIdleTimerEnabled(bool enabled) { idleTimerEnabled_ = enabled; }
