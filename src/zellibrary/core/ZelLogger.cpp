@@ -36,6 +36,10 @@ void ZelLogger::log(std::string_view levelOrMessage, const Values& values) {
     }
 }
 
+void ZelLogger::log(std::string_view levelOrMessage) {
+    log(levelOrMessage, Values{});
+}
+
 void ZelLogger::customPrint(std::string_view level, const Values& values) {
     console_.print("");
     for (std::size_t i = 0; i < values.size() && !values[i].is_null(); ++i) {

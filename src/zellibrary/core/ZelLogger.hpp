@@ -30,7 +30,8 @@ public:
     void warning(const Values& values) { printIfDebug("WARNING", values); }
     void error(const Values& values) { printIfDebug("ERROR", values); }
     /// With anything but one of the `kLogger` levels first, logs that text alone as information.
-    void log(std::string_view levelOrMessage, const Values& values = {});
+    void log(std::string_view levelOrMessage, const Values& values);
+    void log(std::string_view levelOrMessage);
 
     /// Stops at the first null value.
     void customPrint(std::string_view level, const Values& values);

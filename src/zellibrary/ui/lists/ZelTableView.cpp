@@ -104,12 +104,12 @@ void ZelTableView::showOffset(double offset) {
 void ZelTableView::moveCat() {
     const double viewTop = -headers_.y();
     double nextTop = std::numeric_limits<double>::infinity();
-    for (auto row = headers_.rows().rbegin(); row != headers_.rows().rend(); ++row) {
-        TableRow* header = *row;
+    // From the bottom up, so that each header knows where the next one below it rests.
+    std::for_each(headers_.rows().rbegin(), headers_.rows().rend(), [&](TableRow* header) {
         const double rest = layout_.record(header->recordId()).yInit;
         header->setY(std::max(rest, std::min(viewTop, nextTop - TableLayout::kHeaderHeight)));
         nextTop = rest;
-    }
+    });
 }
 
 void ZelTableView::cleanUp() {
