@@ -4,6 +4,7 @@
 #include "engine/device/Dialogs.hpp"
 #include "zellibrary/ads/ZelAdmediator/AdMobAdapter.hpp"
 #include "zellibrary/ads/ZelAdmediator/TapitAdapter.hpp"
+#include "zellibrary/ads/common/AdRequest.hpp"
 
 namespace test {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(Adapters, ReadAGoodAnswerAndGiveNoAdForAnyOther) {
     for (const Case& given : cases) {
         auto& adapter = load(given.name, given.params);
         const auto expect = [&](const Answer& served, const std::string& page) {
-            SCOPED_TRACE(given.name + ": " + served.body);
+            SCOPED_TRACE(given.name + ": " + served.body.substr(0, 80));
             server.on(given.path, served);
             ask(adapter);
             ASSERT_THAT(answers, SizeIs(1));
@@ -131,6 +132,7 @@ TEST_F(Adapters, ReadAGoodAnswerAndGiveNoAdForAnyOther) {
         expect({.body = given.good}, given.page);
         expect({.status = 503, .body = given.good}, "");
         expect({.body = ""}, "");
+        expect({.body = std::string(zel::kMaxAdAnswerBytes, ' ') + given.good}, "");
         for (const std::string& body : given.broken) {
             expect({.body = body}, "");
         }

@@ -1,5 +1,6 @@
 #include "AdsTest.hpp"
 #include "engine/core/EventChannel.hpp"
+#include "engine/device/Dialogs.hpp"
 #include "support/Screenshot.hpp"
 #include "zellibrary/ads/ZelAdmediator/BannerAdapter.hpp"
 #include "zellibrary/ads/ZelAds/ZelBanner.hpp"
@@ -114,6 +115,18 @@ TEST_F(AdConfiguration, TheNoAdsCreditLeavesOnlyMoreGames) {
     EXPECT_TRUE(ads().hasNoAdsCredits());
     EXPECT_TRUE(ads().hasMoreGamesNetwork());
     EXPECT_THAT(calls, ElementsAre("chartboost init id sig"));
+}
+
+TEST_F(AdConfiguration, NamesTheCreditThatSwitchesAdsOff) {
+    config.configZelCredits = {{{"noAds", 1}}};
+    boot("{}");
+    EXPECT_TRUE(ads().hasNoAdsCredits());
+    config.configZelAds->noAdsCredit.reset();
+    restart();
+    EXPECT_FALSE(ads().hasNoAdsCredits());
+    config.configZelAds.reset();
+    restart();
+    EXPECT_FALSE(ads().hasNoAdsCredits());
 }
 
 TEST_F(AdConfiguration, ACreditBoughtLaterStopsOnlyTheCallsThatAskForIt) {
@@ -327,6 +340,31 @@ TEST_F(Banner, RotatesAfterTheConfiguredPeriod) {
         EXPECT_EQ(answers, requests) << period;
         restart();
     }
+}
+
+TEST_F(Banner, IsAskedForAgainOnlyByTheCallThatLooksAtTheCredit) {
+    bootWith({houseAds(R"("weight":1)")});
+    std::size_t answers = 0;
+    const auto counter = engine().events().listen<zel::AdResponseEvent>([&] { ++answers; });
+    ads().showBanner();
+    ads().showBanner();
+    EXPECT_EQ(answers, 1);
+    ads().showBannerIfNoCredits();
+    ads().showBannerIfNoCredits();
+    EXPECT_EQ(answers, 3);
+}
+
+TEST_F(Banner, AnAlertAdLeavesAnEmptyBox) {
+    config.configZelAds->endpoints.tapit.host = server.url();
+    server.on("/adrequest.php", {.body = R"({"type":"alert","adtitle":"Win","calltoaction":"Go",
+                                             "declinestring":"No","clickurl":"https://win.example/"})"});
+    bootWith({entry("admediator_tapit", "banner", R"("weight":1)")});
+    ads().showBanner();
+    settle();
+    ASSERT_NE(engine().dialogs().openAlert(), nullptr);
+    ASSERT_TRUE(popup().isShown());
+    EXPECT_EQ(popup().bounds(), (engine::Bounds{0, 0, 320, 50}));
+    EXPECT_THAT(temporaryFile("webview.html"), IsEmpty());
 }
 
 TEST_F(Banner, ASecondRequestLeavesNoNetworksBannerBehind) {

@@ -3,6 +3,7 @@
 #include "engine/core/Random.hpp"
 #include "zellibrary/ads/ZelInterstitial/ZelInterstitial.hpp"
 #include "zellibrary/ads/ZelInterstitial/ZelInterstitialModule.hpp"
+#include "zellibrary/ads/common/AdRequest.hpp"
 
 #include <type_traits>
 
@@ -237,7 +238,8 @@ TEST_F(Interstitial, AnHtmlPageEndsWithExactlyOneClickOrClose) {
 TEST_F(Interstitial, AnHtmlPageThatFailsOrComesLateCoversNothing) {
     start({network("html_interstitial"), network("chartboost", R"("weight":0)")});
     takeCalls();
-    for (const Answer& answer : {Answer{.status = 500, .body = "Sorry"}, Answer{}}) {
+    for (const Answer& answer : {Answer{.status = 500, .body = "Sorry"}, Answer{},
+                                 Answer{.body = std::string(zel::kMaxAdAnswerBytes + 1, 'x')}}) {
         server.on("/page", answer);
         showPage();
         EXPECT_THAT(takeCalls(), ElementsAre("chartboost show Page"));
