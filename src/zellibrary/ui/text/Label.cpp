@@ -43,7 +43,9 @@ double Label::centerXFor(double width) const {
     switch (align_) {
     case engine::TextAlign::Left: return bounds_.left + width;
     case engine::TextAlign::Right: return bounds_.right - width;
-    default: return bounds_.center().x;
+    // Twice the box's middle: a box at the origin, as labels are usually made before they are
+    // moved, centres the text on the origin.
+    default: return bounds_.left + bounds_.right;
     }
 }
 
