@@ -2,6 +2,7 @@
 #include "engine/device/Analytics.hpp"
 #include "engine/device/Dialogs.hpp"
 #include "engine/device/SocialNetwork.hpp"
+#include "engine/display/Image.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/Screens/ProductCards/ProductCardList.hpp"
 #include "game/Screens/ProductCards/PurchaseListeners.hpp"
@@ -144,12 +145,21 @@ TEST_F(MenusTest, EveryShareCarriesTheScoreOnScreen) {
     EXPECT_THAT(wall->posts, ElementsAre(HasSubstr("scored 1234 on"), HasSubstr("scored 77 on")));
 }
 
-TEST_F(MenusTest, TheLongestNumbersStayOnTheScorePanel) {
+TEST_F(MenusTest, TheLongestNumbersAndTheRecordStayOnTheScorePanel) {
     open(game::gameOverSceneName);
     EXPECT_THAT(texts(), Contains("Highscore: 2147483644"));
-    for (const engine::Text* text : all<engine::Text>(all<game::ScorePanel>().at(0))) {
+    game::ScorePanel& panel = *all<game::ScorePanel>().at(0);
+    for (const engine::Text* text : all<engine::Text>(&panel)) {
         EXPECT_GE(text->contentBounds().left, 240 - 105.01) << text->text();
         EXPECT_LE(text->contentBounds().right, 240 + 105.01) << text->text();
+    }
+    const engine::Bounds board = panel.child(1).contentBounds();
+    ASSERT_EQ(all<engine::Image>(&panel).size(), 5);
+    for (int position = 2; position <= panel.numChildren(); ++position) {
+        const engine::Bounds piece = panel.child(position).contentBounds();
+        EXPECT_TRUE(board.contains({piece.left, piece.top}) &&
+                    board.contains({piece.right, piece.bottom}))
+            << position;
     }
 }
 

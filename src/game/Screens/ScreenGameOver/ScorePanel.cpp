@@ -20,7 +20,8 @@ constexpr double kScoreY = -28;
 constexpr double kBestScoreY = 0;
 constexpr double kCoinsY = 38;
 constexpr double kCaptionY = 75;
-constexpr engine::Vec2 kRecordPlace{92, -80};
+/// On the board's top right corner, within its edges and clear of the face and the score.
+constexpr engine::Vec2 kRecordPlace{78, -77};
 
 constexpr double kInnerWidth = 210;
 constexpr double kTextSize = 23;
