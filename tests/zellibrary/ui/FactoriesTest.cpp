@@ -162,7 +162,7 @@ TEST_F(FactoriesTest, ALabelIsPlacedAgainWhenItsTextChanges) {
 
     auto& centred =
         factories().newLabel(stage(), {.bounds = engine::Bounds{10, 20, 210, 60}, .text = "a"});
-    EXPECT_EQ(textAt(centred, 1).x(), 10 + 210);
+    EXPECT_EQ(textAt(centred, 1).x(), 110);
 }
 
 TEST_F(FactoriesTest, AParagraphBreaksByCountingBytes) {

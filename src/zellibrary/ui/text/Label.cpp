@@ -43,9 +43,7 @@ double Label::centerXFor(double width) const {
     switch (align_) {
     case engine::TextAlign::Left: return bounds_.left + width;
     case engine::TextAlign::Right: return bounds_.right - width;
-    // Twice the box's middle: a box at the origin, as labels are usually made before they are
-    // moved, centres the text on the origin.
-    default: return bounds_.left + bounds_.right;
+    default: return bounds_.center().x;
     }
 }
 

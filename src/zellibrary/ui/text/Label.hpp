@@ -13,8 +13,8 @@ class Label : public engine::Group {
 public:
     struct Options {
         /// The text is centred on the box's top edge. Left-aligned, its centre lies its own width
-        /// inside the left edge; right-aligned, as far inside the right edge; centred, at the sum
-        /// of the two edges. Without a box the label stays empty.
+        /// inside the left edge; right-aligned, as far inside the right edge; centred, midway
+        /// between the two. Without a box the label stays empty.
         std::optional<engine::Bounds> bounds;
         std::string text;
         double size = 20;
