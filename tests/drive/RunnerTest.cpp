@@ -12,6 +12,7 @@
 #include "engine/display/Text.hpp"
 #include "engine/physics/Physics.hpp"
 #include "support/EngineTest.hpp"
+#include "support/ScopedVariable.hpp"
 #include "support/Sight.hpp"
 
 #include <fmt/format.h>
@@ -69,6 +70,13 @@ TEST_F(RunnerTest, StopsWithAFailureAtAnErrorOfTheApplication) {
     engine.timers().schedule(1s, [this] { display.add<Image>("missing.png"); });
     EXPECT_EQ(serve("frames 29\nframes 1\nlook\n"), "{}\n");
     EXPECT_THAT(errors.str(), testing::MatchesRegex("error: [^\n]*missing.png[^\n]*\n"));
+    EXPECT_EQ(status, 1);
+}
+
+TEST_F(RunnerTest, WithoutOpenGLAShotEndsTheRunWithOneLine) {
+    const ScopedVariable library("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1");
+    EXPECT_EQ(serve("frames 1\nshot " + (temp.path() / "a.png").string() + "\nlook\n"), "{}\n");
+    EXPECT_THAT(errors.str(), testing::MatchesRegex("error: cannot draw with OpenGL: [^\n]*\n"));
     EXPECT_EQ(status, 1);
 }
 

@@ -203,6 +203,22 @@ TEST_F(AudioTest, AFileThatIsNoSoundIsRefused) {
     }
 }
 
+TEST_F(AudioTest, WithoutASoundDeviceTheGamePlaysSilentlyAfterOneLine) {
+    const std::string file = tone(1s);
+    const auto playsSilently = [&] {
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        options.audio = AudioOutput::Speakers;
+        int completions = 0;
+        audio().play(audio().loadSound(file), {.onComplete = [&] { ++completions; }});
+        runFrames(30);
+        return completions == 1 &&
+               takeConsole() == "No sound device was found; playing without sound.\n";
+    };
+    // OpenAL reads its drivers once, as it starts: so in a process that starts afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(playsSilently() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
 class ChannelTest : public AudioTest, public testing::WithParamInterface<AudioOutput> {
 protected:
     ChannelTest() { options.audio = GetParam(); }

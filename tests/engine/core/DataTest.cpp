@@ -117,5 +117,14 @@ TEST_F(DeploymentTest, OnlyAnUnreadableFileIsReported) {
     EXPECT_THAT(output.str(), HasSubstr("file.json is unreadable"));
 }
 
+TEST_F(DeploymentTest, TheShippedExampleIsReadWithoutAComplaintAndSetsNoHost) {
+    ASSERT_TRUE(std::filesystem::exists(NUBO_DEPLOYMENT_EXAMPLE));
+    const Deployment example = Deployment::load(NUBO_DEPLOYMENT_EXAMPLE, console);
+    for (const char* host : {"files", "shortLinks", "games", "push", "graph"}) {
+        EXPECT_EQ(example.url(host), "") << host;
+    }
+    EXPECT_EQ(output.str(), "");
+}
+
 } // namespace
 } // namespace test

@@ -8,35 +8,19 @@
 #include "engine/desktop/Window.hpp"
 #include "engine/desktop/WindowInput.hpp"
 #include "support/EngineTest.hpp"
+#include "support/ScopedVariable.hpp"
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <array>
-#include <cstdlib>
 
 namespace test {
 namespace {
 
 using namespace engine;
 using testing::ElementsAre;
-
-/// Sets an environment variable for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(FramePacerTest, KeepsThirtyFramesASecondAndWritesOffALongStall) {
     FramePacer pacer(1s);
@@ -88,6 +72,28 @@ TEST(DesktopTest, AnAddressReachesTheSystemAsOneArgument) {
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
     ASSERT_TRUE(openInSystemBrowser(url));
     EXPECT_EQ(readFile(pipe), '[' + url + ']');
+}
+
+using BrokenSystemTest = EngineTest;
+
+TEST_F(BrokenSystemTest, WithoutADisplayOrOpenGLNothingOpensAndTheErrorSaysWhy) {
+    const auto refused = [](const std::string& start) {
+        return testing::ThrowsMessage<Error>(testing::StartsWith(start));
+    };
+    {
+        const ScopedVariable driver("SDL_VIDEODRIVER", "");
+        const ScopedVariable x11("DISPLAY", "");
+        const ScopedVariable wayland("WAYLAND_DISPLAY", "");
+        EXPECT_THAT(
+            [] {
+                Window("test", {568, 320});
+            },
+            throwsError("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    }
+    const ScopedVariable driver("SDL_VIDEODRIVER", "offscreen");
+    const ScopedVariable library("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1");
+    EXPECT_THAT([] { Window("test", {568, 320}); }, refused("cannot open an OpenGL window: "));
+    EXPECT_THAT([this] { OffscreenRenderer{display()}; }, refused("cannot draw with OpenGL: "));
 }
 
 /// A window half as wide as the screen was at launch, so with bars above and below.
