@@ -1,7 +1,9 @@
 #include "journeys/Menus.hpp"
 #include "support/AdContent.hpp"
+#include "support/CountingPort.hpp"
 #include "support/Journey.hpp"
 #include "support/LoopbackServer.hpp"
+#include "support/ScopedVariable.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -165,6 +167,41 @@ TEST_F(AdsJourney, AsShippedMoreGamesFindsNoConnectionAndARunHasNoBanner) {
     game.answer(1);
     startRun();
     EXPECT_FALSE(game.look().web);
+}
+
+/// Every address outside this machine goes through the proxy, which the port stands in for.
+class Proxied {
+public:
+    int connections() const { return port_.connections(); }
+
+private:
+    CountingPort port_;
+    ScopedVariable http_{"http_proxy", port_.url()};
+    ScopedVariable https_{"https_proxy", port_.url()};
+    ScopedVariable exempt_{"no_proxy", ""};
+};
+
+TEST_F(AdsJourney, AsShippedNothingReachesForAnyHost) {
+    const Proxied proxy;
+    {
+        // One host named is enough for the port to hear of it, so that its silence below counts.
+        Journey named;
+        named.options.deployment = Json{{"hosts", {{"files", "http://nubo.invalid"}}}}.dump();
+        named.frames(kSettleFrames);
+        named.settle();
+        EXPECT_GT(proxy.connections(), 0);
+    }
+    const int before = proxy.connections();
+    game.options.deployment.clear();
+    waitForHome();
+    openMoreGames();
+    game.answer(1);
+    startRun();
+    loseTheRun(game);
+    game.tap(menuFrames(game.look(), "bt_facebook").at(0).bounds.center());
+    game.frames();
+    game.settle();
+    EXPECT_EQ(proxy.connections(), before);
 }
 
 } // namespace
