@@ -74,9 +74,18 @@ TEST_F(StyleTest, WhatCannotBeMadeIsNamed) {
     }
     EXPECT_THAT([&] { s.newTiledImage(g, nope, {.height = 9}); },
                 throwsError("ERROR : Style : addNewVerticalLine - invalid tile image" + cause));
-    EXPECT_THAT(
-        [&] { s.newTiledImage(g, block(30, 30), {.tileOffsetX = -30, .width = 9}); },
-        throwsError("ERROR: Style : addNewHorizontalLine - tileOffsetX + tile width is negative"));
+    // Tiles or lines that do not advance would tile for ever.
+    const std::vector<std::pair<Tiling, std::string>> stalls{
+        {{.tileOffsetX = -30, .width = 9},
+         "addNewHorizontalLine - tileOffsetX + tile width is negative"},
+        {{.tileOffsetY = -31, .verticalTiles = 2},
+         "addNewVerticalLine - tileOffsetY + tile height is negative"},
+        {{.tileOffsetY = -30, .width = 9, .height = 9},
+         "addNewBlock - tileOffsetY + line height is negative"}};
+    for (const auto& [tiling, message] : stalls) {
+        EXPECT_THAT([&] { s.newTiledImage(g, block(30, 30), tiling); },
+                    throwsError("ERROR: Style : " + message));
+    }
     EXPECT_EQ(g.numChildren(), 0);
 }
 
