@@ -10,7 +10,7 @@ class State;
 
 namespace bench {
 
-/// In seconds or in bytes.
+/// In seconds, in bytes or in display objects.
 struct Result {
     double figure = 0;
     double baseline = 0;
@@ -20,13 +20,14 @@ struct Result {
 
 struct Unit {
     const char* name;
-    double size; ///< In seconds or in bytes.
+    double size; ///< In seconds, in bytes or in display objects.
 };
 
 inline constexpr Unit kMicroseconds{"us", 1e-6};
 inline constexpr Unit kMilliseconds{"ms", 1e-3};
 inline constexpr Unit kKibibytes{"KiB", 1 << 10};
 inline constexpr Unit kMebibytes{"MiB", 1 << 20};
+inline constexpr Unit kDisplayObjects{"obj", 1};
 
 /// The most that a figure may be: `times` its baseline, and `plus` of its unit more.
 struct Limit {

@@ -1,4 +1,5 @@
-// A frame of a table view that a finger drags, for lists of very different lengths.
+// A frame of a table view that a finger drags, and the display objects that it holds, for lists of
+// very different lengths.
 
 #include "bench/BootedGame.hpp"
 #include "bench/CpuTime.hpp"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace bench {
@@ -34,7 +36,8 @@ zel::ZelTableView::Options tableOf(int entries) {
 class DraggedList {
 public:
     explicit DraggedList(int entries)
-        : list_(zel::ZelTableView::newList(game_.library().ui(), engine_.display().stage(),
+        : objectsBefore_(engine_.display().objectCount()),
+          list_(zel::ZelTableView::newList(game_.library().ui(), engine_.display().stage(),
                                            tableOf(entries))) {
         list_.scrollTo(-(entries - kSweep) * kRowSize / 2, {});
         engine_.step();
@@ -46,6 +49,11 @@ public:
             sweep(-kRowSize);
             sweep(kRowSize);
         });
+    }
+
+    /// After the round trips that it has made.
+    double objectsHeld() const {
+        return static_cast<double>(engine_.display().objectCount() - objectsBefore_);
     }
 
 private:
@@ -61,6 +69,7 @@ private:
 
     BootedGame game_;
     engine::Engine& engine_ = game_.engine();
+    std::size_t objectsBefore_;
     zel::ZelTableView& list_;
     engine::Vec2 finger_{100, 100};
 };
@@ -73,11 +82,23 @@ Result frameOfATableView(benchmark::State& state) {
         [&] { return small.timeRoundTrip(); });
 }
 
+Result objectsOfATableView(benchmark::State& state) {
+    DraggedList huge(100'000);
+    DraggedList small(100);
+    for ([[maybe_unused]] const auto round : state) {
+        huge.timeRoundTrip();
+        small.timeRoundTrip();
+    }
+    return {huge.objectsHeld(), small.objectsHeld()};
+}
+
 } // namespace
 
 std::vector<Subject> tableViewSubjects() {
     return {{"List of 100,000 entries: a frame", "the same with 100 entries", kMicroseconds,
-             kTheSame, 500, frameOfATableView}};
+             kTheSame, 500, frameOfATableView},
+            {"List of 100,000 entries: objects", "the same with 100 entries", kDisplayObjects,
+             kTheSame, 3, objectsOfATableView}};
 }
 
 } // namespace bench

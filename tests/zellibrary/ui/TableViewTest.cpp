@@ -117,12 +117,15 @@ TEST_F(TableViewTest, AListThatFitsItsViewAlwaysReturnsToRest) {
 
 TEST_F(TableViewTest, ScrollToArrivesOnTimeAndRendersNoRowTwiceInAFrame) {
     ZelTableView& list = listOf(100'000);
+    const auto objects = display().objectCount();
     list.scrollTo(-3'000'000, 200ms);
     runFrames(5);
     EXPECT_GT(list.listItems().y(), -3'000'000);
     runFrames();
     EXPECT_EQ(list.listItems().y(), -3'000'000);
     EXPECT_EQ(renders, 7 + 6 * 7);
+    EXPECT_EQ(list.numRender(), 7);
+    EXPECT_EQ(display().objectCount(), objects);
     tap({100, 30});
     EXPECT_THAT(log, ElementsAre("50001"));
 
