@@ -78,6 +78,17 @@ TEST_F(TextsTest, ACountPausesTurnsRoundAndStopsWhereItStands) {
     text.stop();
     runFor(1s);
     EXPECT_EQ(text.text(), "10 m");
+
+    // Leaving a scene cancels every registered timer, and with them a count under way.
+    text.setValue(40, 400ms);
+    runFor(100ms);
+    library().timers().cancelAll();
+    const double reached = text.value();
+    runFor(1s);
+    EXPECT_GT(reached, 10);
+    EXPECT_LT(reached, 40);
+    EXPECT_EQ(text.value(), reached);
+    EXPECT_EQ(text.text(), text.getLabel(reached));
 }
 
 TEST_F(TextsTest, UnstyledTextsStartAtTheirCornerAndWrapInTheirBox) {
