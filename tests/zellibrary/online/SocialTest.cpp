@@ -206,11 +206,19 @@ TEST_F(GraphTest, AnAchievementIsCompleteOnlyWhenTheGraphSaysSo) {
         EXPECT_EQ(didComplete(), expected) << answer.body;
     }
 
-    relaunch();
-    config.configZelFB.appToken.clear();
+    // Without a token, or where it would travel in the clear, nothing is sent.
+    LoopbackServer plain;
+    plain.on("/42/achievements", {.body = "true"});
     server.on("/42/achievements", {.body = "true"});
-    EXPECT_EQ(didComplete(), false);
-    EXPECT_EQ(asked().back(), "GET /me");
+    for (const ZelFB::Config& unsafe :
+         {ZelFB::Config{.graphOrigin = server.url()},
+          ZelFB::Config{.appToken = "app|secret", .graphOrigin = plain.url()}}) {
+        relaunch();
+        config.configZelFB = unsafe;
+        EXPECT_EQ(didComplete(), false);
+        EXPECT_EQ(asked().back(), "GET /me");
+    }
+    EXPECT_THAT(plain.requests(), IsEmpty());
 }
 
 TEST_F(SocialTest, WithNothingConfiguredEveryAttemptSaysThatSharingIsNotSetUp) {
