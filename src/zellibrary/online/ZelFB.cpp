@@ -83,7 +83,9 @@ void ZelFB::getUserInfo(Callback callback, std::string_view user) {
                    .answer = Answer::Kept,
                    .callback = [this, callback = std::move(callback)](const engine::Json& answer) {
                        userId_ = graph::userIdOf(answer);
-                       callback(answer);
+                       if (callback) {
+                           callback(answer);
+                       }
                    }});
 }
 

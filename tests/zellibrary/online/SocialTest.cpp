@@ -184,6 +184,11 @@ TEST_F(GraphTest, DirectCallsAskForTheUserOnceAndEncodeAllTheySend) {
                             "POST /4%3F2/scores?score=1250&access_token=app%7Csecret",
                             "POST /4%3F2/achievements?achievement=http%3A%2F%2Fa%2Fb%3Fc%3Dd%26e"
                             "&access_token=app%7Csecret"));
+
+    server.on("/ann", {.body = R"({"id": "5"})"});
+    social().getUserInfo({}, "ann");
+    settle();
+    EXPECT_EQ(asked().back(), "GET /ann") << "with nobody to tell";
 }
 
 TEST_F(GraphTest, AnAchievementIsCompleteOnlyWhenTheGraphSaysSo) {
