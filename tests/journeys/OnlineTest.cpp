@@ -66,7 +66,7 @@ std::string scoreOn(const Sight& gameOver) {
     return "none";
 }
 
-TEST(OnlineJourney, EveryStartAndResumeLeavesFourRemindersOneOfThemForSaturdayAtEleven) {
+TEST(OnlineJourney, EveryStartAndResumeLeavesFourRemindersOneOfThemForSaturdayAtElevenAndNoBadge) {
     Journey game;
     for (const auto& [now, untilSaturday] : {std::pair{"2026-01-09T23:00:00", 12 * kHour},
                                              {"2026-01-10T09:00:00", 7 * kDay + 2 * kHour},
@@ -79,6 +79,12 @@ TEST(OnlineJourney, EveryStartAndResumeLeavesFourRemindersOneOfThemForSaturdayAt
         EXPECT_THAT(game.journal().reminders, areRemindersWithSaturdayIn(untilSaturday - 2)) << now;
         game.quit();
     }
+
+    // The Saturday reminder fell due while the game was closed, and put its badge up.
+    game.options.now = "2026-01-17T11:10:00";
+    game.frames();
+    game.quit();
+    EXPECT_EQ(saved(game, "notifications.json")["badge"], 0);
 }
 
 TEST(OnlineJourney, TheInstallationRegistersOnce) {

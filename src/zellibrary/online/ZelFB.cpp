@@ -18,6 +18,12 @@ using engine::percentEncode;
 using Answer = SocialRequest::Answer;
 using Type = SocialRequest::Type;
 
+/// The token travels only over TLS.
+bool isHttpsOrigin(std::string_view origin) {
+    const auto url = engine::Url::parse(origin);
+    return url && url->scheme == "https" && url->isHttp();
+}
+
 } // namespace
 
 ZelFB::ZelFB(engine::SocialNetwork& plugin, engine::HttpClient& http, engine::Dialogs& dialogs,
@@ -77,7 +83,9 @@ void ZelFB::getUserInfo(Callback callback, std::string_view user) {
                    .answer = Answer::Kept,
                    .callback = [this, callback = std::move(callback)](const engine::Json& answer) {
                        userId_ = graph::userIdOf(answer);
-                       callback(answer);
+                       if (callback) {
+                           callback(answer);
+                       }
                    }});
 }
 
@@ -132,7 +140,7 @@ void ZelFB::postForUser(std::string edge, engine::HttpClient::Callback onAnswer)
 
 void ZelFB::postDirectly(std::string_view edge, engine::HttpClient::Callback onAnswer) {
     engine::HttpRequest request{.method = HttpMethod::Post};
-    if (!config_.graphOrigin.empty() && !config_.appToken.empty()) {
+    if (isHttpsOrigin(config_.graphOrigin) && !config_.appToken.empty()) {
         request.url = fmt::format("{}/{}/{}&access_token={}", config_.graphOrigin,
                                   percentEncode(userId_), edge, percentEncode(config_.appToken));
     }

@@ -34,7 +34,8 @@ public:
         /// Without it `setScore` and `completeAchievement` send nothing, and end as failed.
         std::string appToken;
         Permissions permissions{"publish_stream", "user_likes", "friends_likes", "publish_actions"};
-        std::string graphOrigin; ///< An https origin.
+        /// An https origin. Without one `setScore` and `completeAchievement` send nothing either.
+        std::string graphOrigin;
         Post shareInfo;
         Post shareScore; ///< Its description holds "%d" where the score goes.
     };

@@ -14,6 +14,12 @@ namespace {
 
 constexpr int kViewButton = 2;
 
+/// The key and the secret travel only over TLS.
+bool isHttpsOrigin(std::string_view origin) {
+    const auto url = engine::Url::parse(origin);
+    return url && url->scheme == "https" && url->isHttp();
+}
+
 } // namespace
 
 ZelPush::ZelPush(engine::EventChannel& events, engine::HttpClient& http, engine::Dialogs& dialogs,
@@ -47,7 +53,7 @@ void ZelPush::receivedNotification(const engine::PushMessageEvent& push) {
 }
 
 void ZelPush::registerToken(std::string_view token) {
-    if (config_.serviceOrigin.empty()) {
+    if (!isHttpsOrigin(config_.serviceOrigin)) {
         return;
     }
     const std::string credentials = engine::base64Encode(config_.appKey + ':' + config_.appSecret);

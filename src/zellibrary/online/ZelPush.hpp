@@ -21,7 +21,7 @@ namespace zel {
 class ZelPush {
 public:
     struct Config {
-        std::string serviceOrigin; ///< An https origin. Without it no token is sent.
+        std::string serviceOrigin; ///< An https origin. Without one no token is sent.
         std::string appKey;
         std::string appSecret;
         PushLinkRule links;

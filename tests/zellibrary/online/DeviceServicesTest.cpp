@@ -287,14 +287,19 @@ TEST_F(LocalNotificationsTest, TheSwitchCancelsOutlastsAStartAndBindsOnlyThoseWh
 
 using PushTest = test::LibraryTest;
 
-TEST_F(PushTest, ATokenIsRegisteredOverTlsWithTheCredentials) {
+TEST_F(PushTest, ATokenIsRegisteredOverTlsWithTheCredentialsAndNeverInTheClear) {
     LoopbackServer server(LoopbackServer::Scheme::Https);
+    LoopbackServer plain;
     options.http.caFile = server.caFile();
-    config.configZelPush = {.serviceOrigin = server.url(), .appKey = "key", .appSecret = "secret"};
-    library();
-    engine().events().dispatch(engine::PushTokenEvent{"ab/../c"});
-    engine().http().settle();
+    for (const std::string& origin : {plain.url(), server.url()}) {
+        config.configZelPush = {.serviceOrigin = origin, .appKey = "key", .appSecret = "secret"};
+        library();
+        engine().events().dispatch(engine::PushTokenEvent{"ab/../c"});
+        engine().http().settle();
+        kill();
+    }
 
+    EXPECT_THAT(plain.requests(), IsEmpty());
     ASSERT_THAT(server.requests(), SizeIs(1));
     const auto request = server.requests().front();
     EXPECT_EQ(request.method + ' ' + request.target, "PUT /api/device_tokens/ab%2F..%2Fc");

@@ -184,6 +184,11 @@ TEST_F(GraphTest, DirectCallsAskForTheUserOnceAndEncodeAllTheySend) {
                             "POST /4%3F2/scores?score=1250&access_token=app%7Csecret",
                             "POST /4%3F2/achievements?achievement=http%3A%2F%2Fa%2Fb%3Fc%3Dd%26e"
                             "&access_token=app%7Csecret"));
+
+    server.on("/ann", {.body = R"({"id": "5"})"});
+    social().getUserInfo({}, "ann");
+    settle();
+    EXPECT_EQ(asked().back(), "GET /ann") << "with nobody to tell";
 }
 
 TEST_F(GraphTest, AnAchievementIsCompleteOnlyWhenTheGraphSaysSo) {
@@ -206,11 +211,19 @@ TEST_F(GraphTest, AnAchievementIsCompleteOnlyWhenTheGraphSaysSo) {
         EXPECT_EQ(didComplete(), expected) << answer.body;
     }
 
-    relaunch();
-    config.configZelFB.appToken.clear();
+    // Without a token, or where it would travel in the clear, nothing is sent.
+    LoopbackServer plain;
+    plain.on("/42/achievements", {.body = "true"});
     server.on("/42/achievements", {.body = "true"});
-    EXPECT_EQ(didComplete(), false);
-    EXPECT_EQ(asked().back(), "GET /me");
+    for (const ZelFB::Config& unsafe :
+         {ZelFB::Config{.graphOrigin = server.url()},
+          ZelFB::Config{.appToken = "app|secret", .graphOrigin = plain.url()}}) {
+        relaunch();
+        config.configZelFB = unsafe;
+        EXPECT_EQ(didComplete(), false);
+        EXPECT_EQ(asked().back(), "GET /me");
+    }
+    EXPECT_THAT(plain.requests(), IsEmpty());
 }
 
 TEST_F(SocialTest, WithNothingConfiguredEveryAttemptSaysThatSharingIsNotSetUp) {
