@@ -346,6 +346,7 @@ TEST_F(MapsTest, AMaskClipsTheContentButNotTheBars) {
     const auto& map = addMap(
         {.maskParams = zel::MaskParams{"assets/General/mask_loading_bar", kCenter.x, kCenter.y}});
     const Screenshot shot(display());
+    shot.keep("masked-map");
     EXPECT_THAT(shot.at(kCenter), looksLike(kGreen));
     EXPECT_THAT(shot.at(kCenter + Vec2{0, 30}), looksLike(engine::kBlack));
     EXPECT_THAT(shot.at(map.bars().side().slider->position()), looksLike({175, 175, 175}));
