@@ -270,10 +270,15 @@ TEST_F(MapsTest, WhatCannotBeAMapIsRefusedAndLeftAsItWas) {
     auto& maps = library().mapScroll();
     auto& flat = addContent({0, 0, 100, 0});
     EXPECT_THAT([&] { maps.addMapScrolling(flat, {.scrollBorders = kWindow}); },
-                throwsError("a map's content needs a width and a height above 0"));
+                throwsError("ERROR : ZelMapScroll : addMapScrolling - the content needs a width "
+                            "and a height above 0"));
+    EXPECT_THAT([&] { library().bigMapScroll().addMapScrolling(flat, {.scrollBorders = kWindow}); },
+                throwsError("ERROR : ZelBigMapScroll : addMapScrolling - the content needs a "
+                            "width and a height above 0"));
     auto& content = addContent();
     EXPECT_THAT([&] { maps.addMapScrolling(content, {}); },
-                throwsError("a map's window needs a width and a height above 0"));
+                throwsError("ERROR : ZelMapScroll : addMapScrolling - the window needs a width "
+                            "and a height above 0"));
     EXPECT_THROW(maps.addMapScrolling(content, {.scrollBorders = kWindow,
                                                 .maskParams = zel::MaskParams{"missing.png"}}),
                  engine::Error);
