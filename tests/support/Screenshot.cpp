@@ -3,6 +3,7 @@
 #include "engine/display/Display.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace test {
@@ -14,6 +15,12 @@ Screenshot::Screenshot(engine::Display& display)
 
 Screenshot::Screenshot(engine::Display& display, engine::OffscreenRenderer& renderer)
     : screen_(display.screen()), pixels_(renderer.capture()) {}
+
+void Screenshot::keep(const std::string& name) const {
+    if (const char* directory = std::getenv("NUBO_SHOTS")) {
+        save(std::filesystem::path(directory) / (name + ".png"));
+    }
+}
 
 Color Screenshot::at(engine::Vec2 point) const {
     const engine::Vec2 corner{screen_.visible.left, screen_.visible.top};

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <string>
 
 namespace test {
 
@@ -23,6 +24,8 @@ public:
     /// The pixel that holds a point given in content units.
     engine::Color at(engine::Vec2 point) const;
     void save(const std::filesystem::path& path) const { pixels_.savePng(path); }
+    /// With NUBO_SHOTS naming a directory, saves the picture there as `name`.png, to be looked at.
+    void keep(const std::string& name) const;
 
 private:
     engine::Screen screen_;

@@ -277,6 +277,10 @@ TEST_F(TouchControlTest, TheLatestFingerThatIsStillDownSteers) {
     touchUp({301, 0}, 3);
     tap({400, 0});
     EXPECT_THAT(heard(), ElementsAre("began 10", "moved 201", "moved 12", "ended 301"));
+
+    touchDown({400, 0});
+    touchUp({50, 0});
+    EXPECT_THAT(heard(), ElementsAre("ended 50")) << "the end of a touch that began elsewhere";
 }
 
 TEST_F(TouchControlTest, ACancelledTouchLeavesLikeAnEndedOne) {

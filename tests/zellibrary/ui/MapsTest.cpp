@@ -270,10 +270,15 @@ TEST_F(MapsTest, WhatCannotBeAMapIsRefusedAndLeftAsItWas) {
     auto& maps = library().mapScroll();
     auto& flat = addContent({0, 0, 100, 0});
     EXPECT_THAT([&] { maps.addMapScrolling(flat, {.scrollBorders = kWindow}); },
-                throwsError("a map's content needs a width and a height above 0"));
+                throwsError("ERROR : ZelMapScroll : addMapScrolling - the content needs a width "
+                            "and a height above 0"));
+    EXPECT_THAT([&] { library().bigMapScroll().addMapScrolling(flat, {.scrollBorders = kWindow}); },
+                throwsError("ERROR : ZelBigMapScroll : addMapScrolling - the content needs a "
+                            "width and a height above 0"));
     auto& content = addContent();
     EXPECT_THAT([&] { maps.addMapScrolling(content, {}); },
-                throwsError("a map's window needs a width and a height above 0"));
+                throwsError("ERROR : ZelMapScroll : addMapScrolling - the window needs a width "
+                            "and a height above 0"));
     EXPECT_THROW(maps.addMapScrolling(content, {.scrollBorders = kWindow,
                                                 .maskParams = zel::MaskParams{"missing.png"}}),
                  engine::Error);
@@ -346,6 +351,7 @@ TEST_F(MapsTest, AMaskClipsTheContentButNotTheBars) {
     const auto& map = addMap(
         {.maskParams = zel::MaskParams{"assets/General/mask_loading_bar", kCenter.x, kCenter.y}});
     const Screenshot shot(display());
+    shot.keep("masked-map");
     EXPECT_THAT(shot.at(kCenter), looksLike(kGreen));
     EXPECT_THAT(shot.at(kCenter + Vec2{0, 30}), looksLike(engine::kBlack));
     EXPECT_THAT(shot.at(map.bars().side().slider->position()), looksLike({175, 175, 175}));

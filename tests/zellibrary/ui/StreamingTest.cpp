@@ -322,6 +322,7 @@ TEST_F(StreamingTest, ADrivenParallaxKeepsCoveringTheScreenAndDrawsItsFirstLayer
     }
 
     const Screenshot shot(display());
+    shot.keep("parallax");
     EXPECT_THAT(shot.at({80, 160}), looksLike(kBlue));
     EXPECT_THAT(shot.at({240, 160}), looksLike(kRed));
     EXPECT_THAT(shot.at({400, 160}), looksLike(kBlue));

@@ -1,13 +1,14 @@
 #include "zellibrary/ui/maps/MapView.hpp"
 
-#include "engine/core/Error.hpp"
 #include "engine/core/EventChannel.hpp"
 #include "engine/core/Events.hpp"
 #include "engine/display/Display.hpp"
+#include "zellibrary/core/Diagnostics.hpp"
 #include "zellibrary/ui/UiContext.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace zel {
@@ -22,6 +23,7 @@ using engine::Vec2;
 constexpr double kInertiaDecay = 0.9;  ///< Per frame.
 constexpr double kRestingSpeed = 0.01; ///< Units per millisecond.
 constexpr int kFocusSteps = 25;
+constexpr std::string_view kAddMapScrolling = "addMapScrolling";
 
 /// Removes an object when it is cancelled, and so when the object that keeps it is removed.
 class Remover : public engine::Activity {
@@ -54,8 +56,12 @@ MapView::MapView(UiContext& ui, MapCommons& commons, Group& content, const Layou
       container_(layout.maskParams ? add<Group>() : *this),
       hitArea_(container_.add<engine::Rect>(borders_)),
       bars_(add<MapBars>(borders_, layout.barStyle)), fingers_(ui.display) {
-    engine::ensure(hasExtent(mapBounds()), "a map's content needs a width and a height above 0");
-    engine::ensure(hasExtent(borders_), "a map's window needs a width and a height above 0");
+    if (!hasExtent(mapBounds())) {
+        fail(commons.module, kAddMapScrolling, "the content needs a width and a height above 0");
+    }
+    if (!hasExtent(borders_)) {
+        fail(commons.module, kAddMapScrolling, "the window needs a width and a height above 0");
+    }
     if (const auto& mask = layout.maskParams) {
         container_.setMask({{.file = mask->maskFile, .position = {mask->centerX, mask->centerY}}});
     }
@@ -66,8 +72,10 @@ MapView::MapView(UiContext& ui, MapCommons& commons, Group& content, const Layou
     enableMapControl();
 }
 
-Group& MapView::parentFor(const Group& content) {
-    engine::ensure(content.parent() != nullptr, "a map's content must be inside a group");
+Group& MapView::parentFor(const MapCommons& kind, const Group& content) {
+    if (content.parent() == nullptr) {
+        fail(kind.module, kAddMapScrolling, "the content must be inside a group");
+    }
     return *content.parent();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zel {
 
@@ -27,7 +28,8 @@ struct MaskParams {
 
 /// What all map views of one kind have in common.
 struct MapCommons {
-    engine::Handle inertia; ///< At most one view glides at a time.
+    std::string_view module; ///< Which kind, for the messages of its errors.
+    engine::Handle inertia;  ///< At most one view glides at a time.
     bool canZoom = true;
 };
 
@@ -45,8 +47,8 @@ public:
         std::optional<double> maxScale;
     };
 
-    /// The group that a view of `content` goes into.
-    static engine::Group& parentFor(const engine::Group& content);
+    /// The group that a view of `content` goes into. Throws when there is none.
+    static engine::Group& parentFor(const MapCommons& kind, const engine::Group& content);
 
     engine::Group& content() const { return content_; }
     const engine::Bounds& scrollBorders() const { return borders_; }

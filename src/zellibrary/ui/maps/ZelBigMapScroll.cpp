@@ -35,7 +35,8 @@ double keepObjectWithin(double center, double object, double content) {
 
 View& ZelBigMapScroll::addMapScrolling(engine::Group& content, const MapView::Layout& layout,
                                        MapCallbacks callbacks) {
-    return MapView::parentFor(content).add<View>(*this, content, layout, std::move(callbacks));
+    return MapView::parentFor(commons_, content)
+        .add<View>(*this, content, layout, std::move(callbacks));
 }
 
 View::View(ZelBigMapScroll& owner, engine::Group& content, const Layout& layout,

@@ -31,7 +31,7 @@ private:
     };
 
     UiContext& ui_;
-    MapCommons commons_;
+    MapCommons commons_{.module = "ZelBigMapScroll"};
     std::weak_ptr<Gate> gate_; ///< Owned by the newest view, so that no callback outlives it.
 };
 

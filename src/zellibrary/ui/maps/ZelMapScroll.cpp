@@ -12,7 +12,7 @@ using engine::TouchEvent;
 using Phase = TouchEvent::Phase;
 
 ZelMapScroll::View& ZelMapScroll::addMapScrolling(engine::Group& content, const Options& options) {
-    return MapView::parentFor(content).add<View>(ui_, commons_, content, options);
+    return MapView::parentFor(commons_, content).add<View>(ui_, commons_, content, options);
 }
 
 ZelMapScroll::View::View(UiContext& ui, MapCommons& commons, engine::Group& content,

@@ -35,7 +35,7 @@ public:
 
 private:
     UiContext& ui_;
-    MapCommons commons_;
+    MapCommons commons_{.module = "ZelMapScroll"};
 };
 
 class ZelMapScroll::View final : public MapView {
