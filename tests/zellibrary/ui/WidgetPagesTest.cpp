@@ -11,8 +11,6 @@
 #include "zellibrary/ui/text/WrappedText.hpp"
 #include "zellibrary/ui/text/ZelAnimatedLabel.hpp"
 
-#include <cstdlib>
-
 namespace test {
 namespace {
 
@@ -35,9 +33,7 @@ protected:
 
     Screenshot shoot(const std::string& name) {
         Screenshot shot(display());
-        if (const char* directory = std::getenv("NUBO_SHOTS")) {
-            shot.save(std::filesystem::path(directory) / (name + ".png"));
-        }
+        shot.keep(name);
         return shot;
     }
 
