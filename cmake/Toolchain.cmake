@@ -26,6 +26,9 @@ endif()
 if(NUBO_FUZZ)
     # The warning flags are those of g++, and its builds enforce them.
     add_compile_options(-fsanitize=fuzzer-no-link -w)
+    # litehtml's inline headers overflow on absurd lengths. These two checks report and go on, so
+    # that tools/fuzz/litehtml.supp can pass over litehtml alone; anything else still stops.
+    add_compile_options(-fsanitize-recover=signed-integer-overflow,float-cast-overflow)
     add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
