@@ -20,7 +20,11 @@ constexpr int kTakeOff = 3;
 
 /// A hero that has stopped gaining speed below this is heavy.
 constexpr double kSlowestRun = 190;
-constexpr double kGroundTolerance = 3;
+/// A hard landing bounces the hero up by a few units, where it can jump already.
+constexpr double kGroundTolerance = 12;
+/// A hero that comes down faster than this touches the floor only in the next step, and until then
+/// has no jump left.
+constexpr double kLandingSpeed = 100;
 
 constexpr auto kJumps = std::to_array<Plan>({
     {.hold = 2},
@@ -36,7 +40,8 @@ constexpr auto kJumps = std::to_array<Plan>({
 
 bool isOnGround(const SeenBody& hero, std::span<const SeenBody> bodies) {
     const auto floor = std::ranges::find(bodies, "platform", &SeenBody::id);
-    return floor != bodies.end() && hero.bounds.bottom > floor->bounds.top - kGroundTolerance;
+    return floor != bodies.end() && hero.bounds.bottom > floor->bounds.top - kGroundTolerance &&
+           hero.velocity.y < kLandingSpeed;
 }
 
 std::pair<Plan, Outcome> bestJump(const Forecast& forecast, int delay) {
