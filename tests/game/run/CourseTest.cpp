@@ -172,7 +172,8 @@ TEST_F(CourseTest, TheSameSeedAndTouchesGiveTheSameRun) {
         startRun();
         player::Player player;
         std::vector<double> values;
-        for (int frame = 0; frame < 600; ++frame) {
+        // On past the first boss.
+        for (int frame = 0; frame < 1100; ++frame) {
             play(player);
             values.insert(values.end(), {hero().x(), hero().y(), score});
         }
