@@ -44,9 +44,13 @@ bool isOnGround(const SeenBody& hero, std::span<const SeenBody> bodies) {
            hero.velocity.y < kLandingSpeed;
 }
 
-std::pair<Plan, Outcome> bestJump(const Forecast& forecast, int delay) {
+/// With `isSingle`, among the jumps without a second press.
+std::pair<Plan, Outcome> bestJump(const Forecast& forecast, int delay, bool isSingle = false) {
     std::optional<std::pair<Plan, Outcome>> best;
     for (Plan jump : kJumps) {
+        if (isSingle && jump.secondHold > 0) {
+            continue;
+        }
         jump.delay = delay;
         const Outcome outcome = forecast.of(jump, kForesight + delay);
         if (!best || outcome > best->second) {
@@ -57,17 +61,19 @@ std::pair<Plan, Outcome> bestJump(const Forecast& forecast, int delay) {
 }
 
 /// Nothing while it is better to run on. A hero that has come to rest in the gap between two floor
-/// tiles has to hop out of it.
+/// tiles has to hop out of it. Fruit is worth a single jump only: the second is kept for a boss who
+/// may turn up behind meanwhile.
 std::optional<Plan> choose(const Forecast& forecast, bool isStuck) {
     if (isStuck) {
         return kJumps.front();
     }
-    const auto [jump, outcome] = bestJump(forecast, 0);
     if (forecast.of({}, kAlertness).clearance > 0) {
+        const auto [jump, outcome] = bestJump(forecast, 0, true);
         const bool isWorthIt = outcome.isSafe() && outcome > forecast.of({}, kForesight) &&
                                forecast.of(jump, 2 * kForesight).isSafe();
         return isWorthIt ? std::optional(jump) : std::nullopt;
     }
+    const auto [jump, outcome] = bestJump(forecast, 0);
     const bool isAtBest =
         outcome.clearance > 0 && outcome.clearance >= bestJump(forecast, 1).second.clearance;
     const bool isLastMoment = forecast.of({}, kLastMoment).clearance < 0;
