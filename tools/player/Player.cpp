@@ -20,7 +20,11 @@ constexpr int kTakeOff = 3;
 
 /// A hero that has stopped gaining speed below this is heavy.
 constexpr double kSlowestRun = 190;
-constexpr double kGroundTolerance = 3;
+/// A hard landing bounces the hero up by a few units, where it can jump already.
+constexpr double kGroundTolerance = 12;
+/// A hero that comes down faster than this touches the floor only in the next step, and until then
+/// has no jump left.
+constexpr double kLandingSpeed = 100;
 
 constexpr auto kJumps = std::to_array<Plan>({
     {.hold = 2},
@@ -36,12 +40,17 @@ constexpr auto kJumps = std::to_array<Plan>({
 
 bool isOnGround(const SeenBody& hero, std::span<const SeenBody> bodies) {
     const auto floor = std::ranges::find(bodies, "platform", &SeenBody::id);
-    return floor != bodies.end() && hero.bounds.bottom > floor->bounds.top - kGroundTolerance;
+    return floor != bodies.end() && hero.bounds.bottom > floor->bounds.top - kGroundTolerance &&
+           hero.velocity.y < kLandingSpeed;
 }
 
-std::pair<Plan, Outcome> bestJump(const Forecast& forecast, int delay) {
+/// With `isSingle`, among the jumps without a second press.
+std::pair<Plan, Outcome> bestJump(const Forecast& forecast, int delay, bool isSingle = false) {
     std::optional<std::pair<Plan, Outcome>> best;
     for (Plan jump : kJumps) {
+        if (isSingle && jump.secondHold > 0) {
+            continue;
+        }
         jump.delay = delay;
         const Outcome outcome = forecast.of(jump, kForesight + delay);
         if (!best || outcome > best->second) {
@@ -52,17 +61,19 @@ std::pair<Plan, Outcome> bestJump(const Forecast& forecast, int delay) {
 }
 
 /// Nothing while it is better to run on. A hero that has come to rest in the gap between two floor
-/// tiles has to hop out of it.
+/// tiles has to hop out of it. Fruit is worth a single jump only: the second is kept for a boss who
+/// may turn up behind meanwhile.
 std::optional<Plan> choose(const Forecast& forecast, bool isStuck) {
     if (isStuck) {
         return kJumps.front();
     }
-    const auto [jump, outcome] = bestJump(forecast, 0);
     if (forecast.of({}, kAlertness).clearance > 0) {
+        const auto [jump, outcome] = bestJump(forecast, 0, true);
         const bool isWorthIt = outcome.isSafe() && outcome > forecast.of({}, kForesight) &&
                                forecast.of(jump, 2 * kForesight).isSafe();
         return isWorthIt ? std::optional(jump) : std::nullopt;
     }
+    const auto [jump, outcome] = bestJump(forecast, 0);
     const bool isAtBest =
         outcome.clearance > 0 && outcome.clearance >= bestJump(forecast, 1).second.clearance;
     const bool isLastMoment = forecast.of({}, kLastMoment).clearance < 0;

@@ -37,12 +37,24 @@ protected:
         runUntil([this] { return !hasBoss(); });
     }
 
-    /// Drops logs in his way until he bursts.
-    void crashBoss() {
+    /// Drops logs in his way until he bursts. Returns how many puffs of smoke he showed after each
+    /// log but the last.
+    std::vector<int> crashBoss() {
+        std::vector<int> smokes;
         for (int hit = 0; hit < boss()->initialHealth(); ++hit) {
+            if (hit > 0) {
+                smokes.push_back(visibleSmokes());
+            }
             const Enemy& log = plantEnemy(EnemyIdTripleLog, boss()->x() + 80);
             runUntil([&] { return !log.isVisible(); });
         }
+        return smokes;
+    }
+    int visibleSmokes() {
+        const auto sprites = all<engine::Sprite>(boss());
+        return static_cast<int>(
+            std::ranges::count_if(sprites.begin() + 1, sprites.end(),
+                                  [](const auto* smoke) { return smoke->alpha() > 0; }));
     }
     void getFlattened() {
         awaitBoss();
@@ -60,9 +72,10 @@ TEST_F(BossTest, ComesEveryThirtySecondsAStepStrongerUpToThree) {
     EXPECT_NEAR(engine::Body::of(*boss())->linearVelocity().x, hero().xSpeed() + 175, 0.01);
 
     int points = 0;
+    const std::vector<std::vector<int>> smokes{{}, {1}, {1, 2}};
     for (const int health : {1, 2, 3}) {
         ASSERT_EQ(boss()->initialHealth(), health);
-        crashBoss();
+        EXPECT_EQ(crashBoss(), smokes.at(health - 1));
         EXPECT_THAT(texts(), Contains("+" + std::to_string(100 * health)));
         awaitBossGone();
         points += 100 * health;
@@ -72,6 +85,24 @@ TEST_F(BossTest, ComesEveryThirtySecondsAStepStrongerUpToThree) {
     }
     EXPECT_EQ(boss()->initialHealth(), 3);
     EXPECT_EQ(lives, 3);
+}
+
+TEST_F(RunTest, ABossRollsAtLeastAtTwoHundredAndDropsFromAboveTheGround) {
+    services().world.start();
+    const double bottom = library().screen().screenBottom;
+    struct Case {
+        Boss::Options options;
+        engine::Vec2 position;
+        double speed;
+    };
+    for (const Case& c : {Case{{}, {-20, bottom - 150}, 215},
+                          Case{{.x = 40, .y = 10, .health = 3, .xSpeed = 150}, {40, 10}, 300},
+                          Case{{.xSpeed = 200}, {-20, bottom - 150}, 200}}) {
+        const Boss& boss = stage().add<Boss>(services().world, c.options);
+        EXPECT_EQ(boss.position(), c.position);
+        EXPECT_NEAR(engine::Body::of(boss)->linearVelocity().x, c.speed, 0.001);
+        EXPECT_EQ(boss.initialHealth(), c.options.health);
+    }
 }
 
 TEST_F(BossTest, IsDefeatedByBeingJumpedOver) {

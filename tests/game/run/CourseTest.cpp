@@ -172,7 +172,8 @@ TEST_F(CourseTest, TheSameSeedAndTouchesGiveTheSameRun) {
         startRun();
         player::Player player;
         std::vector<double> values;
-        for (int frame = 0; frame < 600; ++frame) {
+        // On past the first boss.
+        for (int frame = 0; frame < 1100; ++frame) {
             play(player);
             values.insert(values.end(), {hero().x(), hero().y(), score});
         }
@@ -215,6 +216,19 @@ TEST_P(EveryScreen, TheFloorCarriesTheHeroAndSpansTheScreenFromTheFirstFrame) {
     }
     const double grass = screen.bottom - 41.5 - (GetParam().hasNoAds ? 0 : 34);
     EXPECT_NEAR(heroBody().contentBounds().bottom, grass, 2);
+
+    // The tiles overlap, but the ground that they carry does not reach from one to the next.
+    std::vector<double> gaps;
+    std::optional<engine::Bounds> last;
+    for (const Floor* tile : all<Floor>()) {
+        if (const engine::Body* ground = engine::Body::of(*tile)) {
+            if (last) {
+                gaps.push_back(ground->contentBounds().left - last->right);
+            }
+            last = ground->contentBounds();
+        }
+    }
+    EXPECT_THAT(gaps, AllOf(testing::SizeIs(testing::Ge(1)), Each(testing::DoubleNear(19, 0.01))));
 }
 
 } // namespace
