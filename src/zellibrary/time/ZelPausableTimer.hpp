@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/ActivityList.hpp"
 #include "engine/core/Timers.hpp"
 #include "zellibrary/core/Time.hpp"
+#include "zellibrary/time/LiveRecords.hpp"
 #include "zellibrary/time/RecordHandle.hpp"
 
 #include <functional>
@@ -52,7 +52,7 @@ private:
     friend ZelPausableTimer;
     using Step = void (TimerRecord::*)();
 
-    void onCancel() override { call_.cancel(); }
+    void onCancel() override;
     void arm(Milliseconds interval, Step step, int iterations);
     void armFullIntervals();
     void fire();
@@ -103,7 +103,7 @@ private:
     engine::Timers& timers_;
     const engine::Clock& clock_;
     double speed_ = NORMAL;
-    engine::ActivityList<TimerRecord> records_;
+    LiveRecords<TimerRecord> records_;
 };
 
 } // namespace zel

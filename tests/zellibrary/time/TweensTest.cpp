@@ -108,6 +108,20 @@ TEST_F(TweensTest, ARemovedTargetEndsItsTweenWithOneLine) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(TweensTest, EndedTweensLetGoOfTheirCallbacksAtOnce) {
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watch = held;
+    auto& box = addBox();
+    for (int i = 0; i < 1000; ++i) {
+        tweens().to(box, {.x = 1}, {.time = 10ms, .onComplete = [held](auto&) {}});
+    }
+    const Tween survivor = tweens().to(box, {.y = 1}, {.time = 1s});
+    held.reset();
+    runFrames();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(tweens().activeCount(), 1U);
+}
+
 TEST_F(TweensTest, SlotsReplaceByNameAndNeverByNumber) {
     auto& box = addBox();
     ImprovedTransitionControls controls;
