@@ -1,7 +1,9 @@
+#include "engine/core/Deployment.hpp"
 #include "engine/core/EventChannel.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/display/Rect.hpp"
 #include "game/Constants.hpp"
+#include "game/ZelConfig.hpp"
 #include "support/GameTest.hpp"
 #include "zellibrary/ZelLibrary.hpp"
 #include "zellibrary/core/ZelNotification.hpp"
@@ -108,6 +110,31 @@ TEST_F(StartupTest, ASecondApplicationInTheSameProcessStartsAsTheFirstDid) {
     EXPECT_EQ(second, first);
     EXPECT_EQ(second.settings, first.settings);
     EXPECT_EQ(second.console, first.console);
+}
+
+TEST(ZelConfigTest, WithoutADeploymentNoHostIdentifierOrKeyIsSet) {
+    const zel::LibraryConfig config = zelConfig(engine::Deployment());
+    std::vector<std::string> values{
+        config.configZel.appstoreID,
+        config.configZel.androidBundle,
+        config.configZelAnalytics.iOS.value_or(""),
+        config.configZelAnalytics.android.value_or(""),
+        config.configZelRegister->iOS.value_or(""),
+        config.configZelRegister->android.value_or(""),
+        config.configZelAds->urliOS.value_or(""),
+        config.configZelAds->urlAndroid.value_or(""),
+        config.configZelMoreGames.url,
+        config.configZelRating->iOSURL.value_or(""),
+        config.configZelFB.appId,
+        config.configZelFB.graphOrigin,
+        config.configZelPush.serviceOrigin,
+        config.configZelPush.appKey,
+        config.configZelPush.appSecret,
+    };
+    for (const auto& [name, board] : config.configZelGameNetwork->leaderboards) {
+        values.push_back(board.openfeintID.value_or(""));
+    }
+    EXPECT_THAT(values, testing::Each(testing::IsEmpty()));
 }
 
 } // namespace
