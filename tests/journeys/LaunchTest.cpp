@@ -1,3 +1,4 @@
+#include "engine/core/Files.hpp"
 #include "support/Journey.hpp"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,22 @@ TEST(LaunchJourney, TheGameStartsAgainAfterBeingKilled) {
     game.kill();
     game.runUntil([&](const Sight& sight) { return sight.scene == scene; });
     EXPECT_EQ(game.quit(), 0) << game.console();
+}
+
+TEST(LaunchJourney, DamagedSavesAreSetAsideAndTheGameStartsAfresh) {
+    const std::string damage = "not what it should be";
+    const std::vector<std::string> saves{"ZelSettingsFile.json", "ZelCreditsFile.json", "data.db"};
+    Journey game;
+    for (const std::string& save : saves) {
+        ASSERT_TRUE(engine::replaceFile(game.documentPath(save), damage));
+    }
+    game.frames(30);
+    EXPECT_EQ(game.look().scene, "Screens.ScreenHome.ScreenHome");
+    EXPECT_EQ(game.quit(), 0) << game.console();
+    for (const std::string& save : saves) {
+        EXPECT_EQ(engine::readFile(game.documentPath(save + ".damaged")), damage) << save;
+        EXPECT_THAT(game.console(), testing::HasSubstr(save + " is damaged and was moved to"));
+    }
 }
 
 } // namespace

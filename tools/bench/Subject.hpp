@@ -58,5 +58,6 @@ std::vector<Subject> windowSubjects(Effort effort);
 std::vector<Subject> sceneSubjects();
 std::vector<Subject> tableViewSubjects();
 std::vector<Subject> gridSubjects(Effort effort);
+std::vector<Subject> foundationSubjects(Effort effort);
 
 } // namespace bench

@@ -11,9 +11,9 @@ namespace {
 
 std::vector<bench::Subject> allSubjects(bench::Effort effort) {
     std::vector<bench::Subject> all;
-    for (const auto& some :
-         {bench::runSubjects(), bench::windowSubjects(effort), bench::sceneSubjects(),
-          bench::tableViewSubjects(), bench::gridSubjects(effort)}) {
+    for (const auto& some : {bench::runSubjects(), bench::windowSubjects(effort),
+                             bench::sceneSubjects(), bench::tableViewSubjects(),
+                             bench::gridSubjects(effort), bench::foundationSubjects(effort)}) {
         all.insert(all.end(), some.begin(), some.end());
     }
     return all;

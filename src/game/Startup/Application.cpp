@@ -1,5 +1,6 @@
 #include "game/Startup/Application.hpp"
 
+#include "engine/device/Device.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/Screens/ScreenCharacterSelection/ScreenCharacterSelection.hpp"
 #include "game/Screens/ScreenGame/ScreenGame.hpp"
@@ -31,23 +32,26 @@ NuboGetaway::NuboGetaway(engine::Engine& engine)
     : library_(engine, zelConfig(engine.deployment())),
       social_(engine.socialNetwork(), engine.http(), engine.dialogs(), library_.settings(),
               library_.config().configZelFB),
-      captureBackKey_(engine.events()),
+      deviceSetUp_(engine.device()), captureBackKey_(engine.events()),
       localNotifications_(engine.localNotifications(), engine.clock(), library_.settings(),
                           library_.config().configZelLocalNotifications),
-      reminders_(localNotifications_, engine.events(), engine.clock(), engine.console()),
       sprites_(library_.art()), style_(library_.ui(), library_.buttonKit(), sprites_.coins),
       world_(library_, engine.physics(), sprites_), services_{engine,          library_, social_,
                                                               captureBackKey_, sprites_, style_,
                                                               world_} {
-    engine.device().setStatusBarVisible(false);
-    engine.device().setIdleTimerEnabled(false);
-
     defineScenes();
     engine.scenes().setPurgeOnSceneChange(true);
 }
 
+NuboGetaway::DeviceSetUp::DeviceSetUp(engine::Device& device) {
+    device.setStatusBarVisible(false);
+    device.setIdleTimerEnabled(false);
+}
+
 void NuboGetaway::onLaunch() {
     library_.loadingScreen().gotoSceneWithLoading(homeSceneName);
+    engine::Engine& engine = services_.engine;
+    reminders_.emplace(localNotifications_, engine.events(), engine.clock(), engine.console());
 }
 
 void NuboGetaway::defineScenes() {

@@ -28,6 +28,14 @@ void TimerRecord::resume() {
     }
 }
 
+void TimerRecord::onCancel() {
+    call_.cancel();
+    timers_.records_.noteEnded();
+    if (timers_.endListener_) {
+        timers_.endListener_();
+    }
+}
+
 void TimerRecord::arm(Milliseconds interval, Step step, int iterations) {
     auto call = [weak = weak_from_this(), step] {
         if (const auto record = weak.lock()) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/ActivityList.hpp"
 #include "engine/core/Timers.hpp"
 #include "zellibrary/core/Time.hpp"
+#include "zellibrary/time/LiveRecords.hpp"
 #include "zellibrary/time/RecordHandle.hpp"
 
 #include <functional>
@@ -52,7 +52,7 @@ private:
     friend ZelPausableTimer;
     using Step = void (TimerRecord::*)();
 
-    void onCancel() override { call_.cancel(); }
+    void onCancel() override;
     void arm(Milliseconds interval, Step step, int iterations);
     void armFullIntervals();
     void fire();
@@ -97,13 +97,17 @@ public:
 
     std::size_t activeCount() const { return records_.activeCount(); }
 
+    /// Called whenever a timer ends, until it is replaced; it must not outlive what it touches.
+    void setEndListener(std::function<void()> listener) { endListener_ = std::move(listener); }
+
 private:
     friend TimerRecord;
 
     engine::Timers& timers_;
     const engine::Clock& clock_;
     double speed_ = NORMAL;
-    engine::ActivityList<TimerRecord> records_;
+    std::function<void()> endListener_;
+    LiveRecords<TimerRecord> records_;
 };
 
 } // namespace zel

@@ -18,7 +18,10 @@ class ZelTimer {
 public:
     using Listener = std::function<void()>;
 
-    explicit ZelTimer(ZelPausableTimer& timers) : timers_(timers) {}
+    explicit ZelTimer(ZelPausableTimer& timers);
+    ZelTimer(const ZelTimer&) = delete;
+    ZelTimer& operator=(const ZelTimer&) = delete;
+    ~ZelTimer();
 
     /// `iterations` may be `kForever`.
     Timer delayedCall(Milliseconds delay, Listener listener, int iterations = 1,

@@ -79,6 +79,13 @@ TweenRecord::TweenRecord(DisplayObject& target, const engine::Properties& values
     }
 }
 
+void TweenRecord::onCancel() {
+    frames_.cancel();
+    if (records_ != nullptr) {
+        records_->noteEnded();
+    }
+}
+
 std::optional<TweenRecord::Span> TweenRecord::span(double present, std::optional<double> value,
                                                    bool delta, Direction direction) {
     if (!value) {
@@ -159,6 +166,7 @@ Tween ZelTransitionImproved::start(DisplayObject& target, const engine::Properti
     const auto record =
         std::make_shared<TweenRecord>(target, values, std::move(params), direction, clock_.now());
     Tween tween(record);
+    record->records_ = &live_;
     record->frames_ =
         events_.listen<engine::FrameEvent>([this, tween](const engine::FrameEvent& frame) {
             if (const auto live = tween.record()) {

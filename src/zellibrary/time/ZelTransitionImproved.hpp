@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/ActivityList.hpp"
 #include "engine/display/DisplayObject.hpp"
+#include "zellibrary/time/LiveRecords.hpp"
 #include "zellibrary/time/ZelTransition.hpp"
 
 #include <functional>
@@ -66,7 +66,7 @@ private:
     static std::optional<Span> span(double present, std::optional<double> value, bool delta,
                                     Direction direction);
 
-    void onCancel() override { frames_.cancel(); }
+    void onCancel() override;
     void step(Milliseconds frameTime, engine::Console& console);
     void advance(engine::DisplayObject& target, Milliseconds elapsed);
     void reportFraction(engine::DisplayObject& target, double fraction);
@@ -82,6 +82,8 @@ private:
     Milliseconds timePassed_{0};
     bool paused_ = false;
     engine::Subscription frames_;
+    /// Those of the engine that made it, which it tells when it ends.
+    LiveRecords<TweenRecord>* records_ = nullptr;
 };
 
 using Tween = RecordHandle<TweenRecord>;
@@ -113,7 +115,7 @@ private:
     engine::EventChannel& events_;
     const engine::Clock& clock_;
     engine::Console& console_;
-    engine::ActivityList<TweenRecord> live_;
+    LiveRecords<TweenRecord> live_;
 };
 
 /// The named and numbered tweens of one object.

@@ -143,7 +143,8 @@ TEST(ZelRequire, TriesTheOldCopyThenTheNameThenTheUnversionedName) {
 
 using LoggerTest = test::EngineTest;
 
-TEST_F(LoggerTest, WritesOnlyInDebugAndKeepsTablesOutOfTheFile) {
+TEST_F(LoggerTest, AppendsOnlyInDebugAndKeepsTablesOutOfTheFile) {
+    ASSERT_TRUE(engine::replaceFile(documentPath("log.txt"), "from an earlier start\n"));
     ZelLogger quiet(engine().console(), engine().files(), false);
     quiet.info({"hidden"});
     quiet.customPrint("INFO", {"x"});
@@ -154,7 +155,7 @@ TEST_F(LoggerTest, WritesOnlyInDebugAndKeepsTablesOutOfTheFile) {
     EXPECT_EQ(takeConsole(), "\nINFO:1: x\n"
                              "\nCRITICAL:1: a\nCRITICAL:2: 2\nCRITICAL:3: table {\n}\n"
                              "\nINFO:1: bare\n");
-    EXPECT_EQ(engine::readFile(documentPath("log.txt")), "x\na\n2\nbare\n");
+    EXPECT_EQ(engine::readFile(documentPath("log.txt")), "from an earlier start\nx\na\n2\nbare\n");
 }
 
 } // namespace

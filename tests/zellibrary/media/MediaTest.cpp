@@ -1,5 +1,7 @@
+#include "engine/device/Device.hpp"
 #include "support/LibraryTest.hpp"
 #include "zellibrary/media/AutoAlignText.hpp"
+#include "zellibrary/media/ZelDevices.hpp"
 #include "zellibrary/ui/ZelDebug.hpp"
 
 namespace zel {
@@ -91,6 +93,21 @@ TEST_F(ArtTest, TheDebugOverlayIsShownOnceAndMeasuresTheFrames) {
     const auto& overlay = dynamic_cast<engine::Group&>(stage().child(objects));
     EXPECT_EQ(overlay.child(1).contentBounds(), (engine::Bounds{-44, 275, 61, 320}));
     EXPECT_EQ(dynamic_cast<engine::Text&>(overlay.child(3)).text(), "FPS: 30 (min: 30)");
+}
+
+TEST(ZelDevices, FlagsFollowTheNameInLowerCaseAndOnlyAnExactIPad) {
+    const auto platformOf = [](const char* name, const char* model) {
+        return Platform({.platformName = name, .model = model});
+    };
+    const Platform tablet = platformOf("iPhone OS", "iPad");
+    EXPECT_EQ(tablet.name, "iphone os");
+    EXPECT_TRUE(tablet.ios && tablet.iPad && !tablet.android);
+    EXPECT_FALSE(platformOf("iPhone OS", "iPad mini").iPad);
+    EXPECT_TRUE(platformOf("Android", "").android);
+    EXPECT_TRUE(platformOf("Mac OS X", "").mac);
+    EXPECT_TRUE(platformOf("WIN", "").win);
+    const Platform other = platformOf("Linux", "");
+    EXPECT_FALSE(other.android || other.ios || other.win || other.mac);
 }
 
 class AudioTest : public test::LibraryTest {

@@ -119,6 +119,21 @@ TEST_F(TimersTest, NamedTimersAreReplacedWhileRunningAndEndWithTheirOwner) {
     EXPECT_THAT(log, ElementsAre("paused@100", "newer@200"));
 }
 
+TEST_F(TimersTest, EndedTimersLetGoOfWhatTheirListenersHoldAtOnce) {
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watch = held;
+    for (int i = 0; i < 1000; ++i) {
+        timers().delayedCall(10ms, [held] {});
+        library().pausableTimers().newTimer(10ms, [held](auto&) {}, 1, {.onEnd = [held](auto&) {}});
+    }
+    const Timer survivor = timers().delayedCall(
+        1s, [] {}, kForever);
+    held.reset();
+    runFrames();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(library().pausableTimers().activeCount(), 1U);
+}
+
 TEST_F(TimersTest, ACountdownLeavesPausedTimeOutAndRefusesToPassItsLimit) {
     const auto listener = engine().events().listen<ChronometerEvent>([this](const auto& event) {
         const bool isUp = event.phase == ChronometerEvent::Phase::TimeUp;

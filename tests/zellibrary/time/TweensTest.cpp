@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include <set>
+#include <array>
 
 namespace zel {
 namespace {
@@ -28,25 +28,61 @@ protected:
     std::string log;
 };
 
-TEST_F(TweensTest, EachOfTheCurvesHasItsOwnWayToTheExactEnd) {
-    std::vector<std::string> names{"linear"};
-    for (const char* family :
-         {"Quad", "Cubic", "Quart", "Quint", "Expo", "Sine", "Circ", "Elastic", "Back", "Bounce"}) {
-        for (const char* side : {"in", "out", "inOut"}) {
-            names.push_back(std::string(side) + family);
-        }
-    }
-    std::set<double> waypoints;
-    for (const std::string& name : names) {
+/// Where each curve stands at 0.3 and 0.8 of a second on the way from 10 to -30, by Penner's own
+/// equations in his form (elapsed, start, change, duration).
+struct Waypoints {
+    const char* curve;
+    double at300ms;
+    double at800ms;
+};
+
+constexpr std::array<Waypoints, 31> kPennersWaypoints{{
+    {"linear", -2, -22},
+    {"inQuad", 6.4, -15.6},
+    {"outQuad", -10.4, -28.4},
+    {"inOutQuad", 2.8, -26.8},
+    {"inCubic", 8.92, -10.48},
+    {"outCubic", -16.28, -29.68},
+    {"inOutCubic", 5.68, -28.72},
+    {"inQuart", 9.676, -6.384},
+    {"outQuart", -20.396, -29.936},
+    {"inOutQuart", 7.408, -29.488},
+    {"inQuint", 9.9028, -3.1072},
+    {"outQuint", -23.2772, -29.9872},
+    {"inOutQuint", 8.4448, -29.7952},
+    {"inExpo", 9.6875, 0},
+    {"outExpo", -25, -29.84375},
+    {"inOutExpo", 8.75, -29.6875},
+    {"inSine", 5.64026096753, -17.639320225},
+    {"outSine", -8.15961998958, -28.0422606518},
+    {"inOutSine", 1.75570504585, -26.1803398875},
+    {"inCirc", 8.15756805668, -6},
+    {"outCirc", -18.5657137142, -29.1918358845},
+    {"inOutCirc", 6, -28.3303027798},
+    {"inElastic", 10.15625, 15},
+    {"outElastic", -25, -30.078125},
+    {"inOutElastic", 9.0424444461, -30.15625},
+    {"inBack", 13.2079816, -1.7679104},
+    {"outBack", -26.2852904, -31.8580224},
+    {"inOutBack", 13.15333936, -33.70222624},
+    {"inBounce", 7.225, -17.9},
+    {"outBounce", -17.225, -27.6},
+    {"inOutBounce", 8.2, -25.45},
+}};
+
+TEST_F(TweensTest, EachOfTheCurvesFollowsPennerToTheExactEnd) {
+    constexpr double kWaypointTolerance = 1e-8;
+    for (const auto& [curve, at300ms, at800ms] : kPennersWaypoints) {
         auto& box = addBox();
-        tweens().to(box, {.x = 100}, {.time = 1s, .transition = easingNamed(name)});
-        runFrames(7);
-        waypoints.insert(box.x());
-        runFrames(23);
-        EXPECT_EQ(box.x(), 100) << name;
+        box.setX(10);
+        tweens().to(box, {.x = -30}, {.time = 1s, .transition = easingNamed(curve)});
+        runFor(300ms);
+        EXPECT_NEAR(box.x(), at300ms, kWaypointTolerance) << curve;
+        runFor(500ms);
+        EXPECT_NEAR(box.x(), at800ms, kWaypointTolerance) << curve;
+        runFor(200ms);
+        EXPECT_EQ(box.x(), -30) << curve;
     }
-    EXPECT_EQ(waypoints.size(), 31U);
-    EXPECT_DOUBLE_EQ(easingNamed("inQuad")(0.3), 0.09);
     EXPECT_DOUBLE_EQ(easingNamed("wobbly")(0.3), 0.3);
     EXPECT_EQ(tweens().activeCount(), 0U);
 }
@@ -108,6 +144,20 @@ TEST_F(TweensTest, ARemovedTargetEndsItsTweenWithOneLine) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(TweensTest, EndedTweensLetGoOfTheirCallbacksAtOnce) {
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watch = held;
+    auto& box = addBox();
+    for (int i = 0; i < 1000; ++i) {
+        tweens().to(box, {.x = 1}, {.time = 10ms, .onComplete = [held](auto&) {}});
+    }
+    const Tween survivor = tweens().to(box, {.y = 1}, {.time = 1s});
+    held.reset();
+    runFrames();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(tweens().activeCount(), 1U);
+}
+
 TEST_F(TweensTest, SlotsReplaceByNameAndNeverByNumber) {
     auto& box = addBox();
     ImprovedTransitionControls controls;
@@ -124,6 +174,20 @@ TEST_F(TweensTest, SlotsReplaceByNameAndNeverByNumber) {
     EXPECT_EQ(box.x(), 30);
     EXPECT_NEAR(box.y(), 6, kTolerance);
     EXPECT_EQ(log, "");
+}
+
+TEST_F(TweensTest, ANewNumberedTransitionNeverDisplacesOneInUse) {
+    auto& box = addBox();
+    ZelTransition& transitions = library().transitions();
+    TransitionControls controls;
+    controls.startTransition(transitions.to(box, {.alpha = 0}, {.time = 100ms}));
+    controls.startTransition(transitions.to(box, {.x = 30}, {.time = 1s}));
+    controls.startTransition(transitions.to(box, {.y = 30}, {.time = 1s}));
+    runFor(200ms);
+    EXPECT_EQ(controls.startTransition(transitions.to(box, {.rotation = 30}, {.time = 1s})), 4);
+    runFor(1s);
+    EXPECT_EQ(box.x(), 30);
+    EXPECT_EQ(box.y(), 30);
 }
 
 TEST_F(TweensTest, CancellingAllTransitionsSparesTheUnregisteredAndTheColours) {
