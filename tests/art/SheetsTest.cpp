@@ -5,10 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +151,84 @@ TEST(Sheets, NoPoseIsCutOffByItsFrame) {
     }
 }
 
+/// A frame's pixels, as cut from its sheet.
+class FramePixels {
+public:
+    FramePixels(const std::string& variant, const std::string& name)
+        : image_(kAssets / (variant + ".png")) {
+        const json catalogue = loadCatalogue(variant);
+        frame_ = catalogue["sheet"]["frames"][int(catalogue["frameIndex"].at(name)) - 1];
+    }
+
+    int width() const { return frame_["width"]; }
+    int height() const { return frame_["height"]; }
+    bool isTrimmed() const { return frame_.contains("sourceX"); }
+    Picture::Rgba at(int x, int y) const {
+        return image_.at(int(frame_["x"]) + x, int(frame_["y"]) + y);
+    }
+
+    /// The mean difference of the channels between two columns.
+    double step(int from, int to) const {
+        double sum = 0;
+        for (int y = 0; y < height(); ++y) {
+            for (std::size_t channel = 0; channel < 4; ++channel)
+                sum += std::abs(at(from, y)[channel] - at(to, y)[channel]);
+        }
+        return sum / (height() * 4);
+    }
+
+private:
+    Picture image_;
+    json frame_;
+};
+
+/// Where a copy follows, its first column must not stand out from the steps within the strip.
+void expectToJoinItsCopies(const FramePixels& strip) {
+    double steps = 0;
+    for (int x = 1; x < strip.width(); ++x)
+        steps += strip.step(x - 1, x);
+    EXPECT_LE(strip.step(strip.width() - 1, 0), 2 * steps / (strip.width() - 1));
+}
+
+TEST(Sheets, TheFloorIsADeepBandOfGrassThatJoinsItsCopies) {
+    constexpr int kFloorWidth = 480;
+    constexpr int kFloorHeight = 163;
+    constexpr int kClearAbove = 30;
+    constexpr int kFeet = 75;
+    constexpr int kGroundObstacles = 105;
+    constexpr int kSoil = 150;
+    constexpr double kMostOfARow = 0.95;
+
+    const FramePixels floor("ScreenGame/Game-sheet", "plataforma_grama");
+    ASSERT_FALSE(floor.isTrimmed());
+    ASSERT_EQ(floor.width(), kFloorWidth);
+    ASSERT_EQ(floor.height(), kFloorHeight);
+    const auto shareOfRow = [&](int y, auto isLike) {
+        int count = 0;
+        for (int x = 0; x < floor.width(); ++x)
+            count += isLike(floor.at(x, y));
+        return double(count) / floor.width();
+    };
+    const auto clear = [](Picture::Rgba pixel) { return pixel[3] == 0; };
+    const auto grass = [](Picture::Rgba pixel) {
+        return pixel[3] == 255 && pixel[1] > pixel[0] && pixel[1] > pixel[2];
+    };
+    const auto soil = [](Picture::Rgba pixel) {
+        return pixel[3] == 255 && pixel[0] > pixel[1] && pixel[1] > pixel[2];
+    };
+    for (int y = 0; y < kClearAbove; ++y)
+        EXPECT_EQ(shareOfRow(y, clear), 1) << y;
+    for (const int y : {kFeet, kGroundObstacles})
+        EXPECT_GE(shareOfRow(y, grass), kMostOfARow) << y;
+    EXPECT_GE(shareOfRow(kSoil, soil), kMostOfARow);
+
+    for (const auto& [scale, suffix] : kSuffixes) {
+        SCOPED_TRACE(suffix);
+        expectToJoinItsCopies(FramePixels("ScreenGame/Game-sheet" + suffix, "plataforma_grama"));
+        expectToJoinItsCopies(FramePixels("General/general" + suffix, "plataforma_grama_home"));
+    }
+}
+
 /// How far the lowest solid pixel lies below the frame's centre, in units.
 double soleDepth(const std::string& sheet, const std::string& name) {
     constexpr int kScale = 4;
@@ -155,7 +236,8 @@ double soleDepth(const std::string& sheet, const std::string& name) {
     const std::string variant = "ScreenGame/" + sheet + kSuffixes.at(kScale);
     const json catalogue = loadCatalogue(variant);
     const json& frame = catalogue["sheet"]["frames"][int(catalogue["frameIndex"].at(name)) - 1];
-    const Picture image(kAssets / (variant + ".png"));
+    static std::map<std::string, Picture> images;
+    const Picture& image = images.try_emplace(variant, kAssets / (variant + ".png")).first->second;
     int bottom = 0;
     for (int y = 0; y < frame["height"]; ++y) {
         for (int x = 0; x < frame["width"]; ++x) {
@@ -169,17 +251,41 @@ double soleDepth(const std::string& sheet, const std::string& name) {
 TEST(Sheets, FiguresStandOnTheBottomOfTheirBodies) {
     constexpr double kHeroRadius = 26.5;
     constexpr double kFlatOffset = 10;
-    const std::tuple<std::string, std::string, double> kCases[] = {
-        {"Character-sheet", "normal_andando02", kHeroRadius},
-        {"Character-sheet", "fat_andando05", kHeroRadius},
-        {"Rudor-sheet", "rudor_andando02", kHeroRadius},
-        {"Rudor-sheet", "pixiefat_andando05", kHeroRadius},
-        {"FlatNubo", "nubo_amassado09", kHeroRadius - kFlatOffset},
-        {"FlatRudor", "rudor_amassada01", kHeroRadius - kFlatOffset},
-        {"Bobcat-sheet", "bobcat01", 55},
+    // In a stride both feet may leave the ground a little, but none may sink into it, and in
+    // each cycle some frame must plant a foot on it.
+    constexpr double kMostLift = 1.5;
+    constexpr double kTolerance = 0.5;
+    const std::vector kStride{1, 2, 3, 4, 5, 6};
+    const struct {
+        std::string sheet;
+        std::string format;
+        std::vector<int> frames;
+        double depth;
+    } kCycles[] = {
+        {"Character-sheet", "normal_andando{:02}", kStride, kHeroRadius},
+        {"Character-sheet", "fat_andando{:02}", kStride, kHeroRadius},
+        {"Character-sheet", "boia_andando{:02}", kStride, kHeroRadius},
+        {"Character-sheet", "bat_andando{:02}", kStride, kHeroRadius},
+        {"Rudor-sheet", "rudor_andando{:02}", kStride, kHeroRadius},
+        {"Rudor-sheet", "pixiefat_andando{:02}", kStride, kHeroRadius},
+        // Squashed, they may be pressed into the grass; they stand on it when hit and when up.
+        {"FlatNubo", "nubo_amassado{:02}", {1}, kHeroRadius - kFlatOffset},
+        {"FlatNubo", "nubo_amassado{:02}", {9}, kHeroRadius - kFlatOffset},
+        {"FlatRudor", "rudor_amassada{:02}", {1}, kHeroRadius - kFlatOffset},
+        {"FlatRudor", "rudor_amassada{:02}", {9}, kHeroRadius - kFlatOffset},
+        {"Bobcat-sheet", "bobcat{:02}", {1, 2, 3, 4, 5, 6, 7, 8}, 55},
     };
-    for (const auto& [sheet, name, depth] : kCases)
-        EXPECT_NEAR(soleDepth(sheet, name), depth, 0.5) << name;
+    for (const auto& [sheet, format, frames, depth] : kCycles) {
+        double lowest = 0;
+        for (const int frame : frames) {
+            const std::string name = fmt::format(fmt::runtime(format), frame);
+            const double sole = soleDepth(sheet, name);
+            EXPECT_LE(sole, depth + kTolerance) << name;
+            EXPECT_GE(sole, depth - kMostLift) << name;
+            lowest = std::max(lowest, sole);
+        }
+        EXPECT_NEAR(lowest, depth, kTolerance) << format;
+    }
 }
 
 } // namespace
