@@ -75,6 +75,7 @@ TEST_F(Bake, ABrokenSourceStopsItWithTheFileAndTheReason) {
         {R"("frames": {"a": {"pose": {"leg": 5}}})", "figure.svg", "the id \"leg\""},
         {R"("frames": {"a": {"pose": {"arm": false}}})", "s.art.json", "blank"},
         {R"("frames": {"a": {"box": [0, 0, 40.5, 40]}})", "s.art.json", "whole numbers"},
+        {R"("pictures": {"p.png": {"scale": 0}})", "s.art.json", "above 0"},
         {oneFrame, "figure.svg", "line 2", "<svg>\n<g></svg>"},
         {oneFrame, "figure.svg", "viewBox", "<svg/>"},
         {oneFrame, "figure.svg", "\"ear\"", R"(<svg viewBox="0 0 1 1"><use href="#ear"/></svg>)"},
