@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -226,6 +227,39 @@ TEST(Sheets, TheFloorIsADeepBandOfGrassThatJoinsItsCopies) {
         SCOPED_TRACE(suffix);
         expectToJoinItsCopies(FramePixels("ScreenGame/Game-sheet" + suffix, "plataforma_grama"));
         expectToJoinItsCopies(FramePixels("General/general" + suffix, "plataforma_grama_home"));
+    }
+}
+
+// A button shows its pressed frame in the place and at the size of its resting one.
+TEST(Sheets, ButtonsLookPressedAtTheirRestingSize) {
+    constexpr int kNoticeable = 32;
+    constexpr double kLeastChange = 0.2;
+    const std::pair<std::string, std::string> kButtons[] = {
+        {"General/general", "bt"},           {"General/general", "bt2"},
+        {"General/general", "bt_buy_coin"},  {"General/general", "bt_facebook"},
+        {"General/general", "bt_moregames"}, {"ScreenGame/Hud-sheet", "bt_pause"},
+    };
+    for (const auto& [sheet, button] : kButtons) {
+        SCOPED_TRACE(button);
+        const FramePixels resting(sheet, button + "_notpressed");
+        const FramePixels pressed(sheet, button + "_pressed");
+        EXPECT_FALSE(resting.isTrimmed());
+        EXPECT_FALSE(pressed.isTrimmed());
+        ASSERT_EQ(pressed.width(), resting.width());
+        ASSERT_EQ(pressed.height(), resting.height());
+        int changed = 0;
+        for (int y = 0; y < resting.height(); ++y) {
+            for (int x = 0; x < resting.width(); ++x) {
+                for (std::size_t channel = 0; channel < 4; ++channel) {
+                    if (std::abs(resting.at(x, y)[channel] - pressed.at(x, y)[channel]) >=
+                        kNoticeable) {
+                        ++changed;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(double(changed) / (resting.width() * resting.height()), kLeastChange);
     }
 }
 
