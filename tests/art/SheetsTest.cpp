@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -260,6 +263,64 @@ TEST(Sheets, ButtonsLookPressedAtTheirRestingSize) {
             }
         }
         EXPECT_GE(double(changed) / (resting.width() * resting.height()), kLeastChange);
+    }
+}
+
+/// The relative luminance of a colour, from 0 for black to 1 for white.
+double luminance(Picture::Rgba pixel) {
+    const auto linear = [](std::uint8_t value) {
+        const double share = value / 255.0;
+        return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel[0]) + 0.7152 * linear(pixel[1]) + 0.0722 * linear(pixel[2]);
+}
+
+double contrast(double first, double second) {
+    constexpr double kFlare = 0.05;
+    return (std::max(first, second) + kFlare) / (std::min(first, second) + kFlare);
+}
+
+// Where the menus write, the ground must stand well apart from the lettering's colour.
+TEST(Sheets, LetteringReadsWellOnItsGround) {
+    // The usual least contrasts for text, and for text as large as the panel's lines.
+    constexpr double kText = 4.5;
+    constexpr double kLargeText = 3;
+    constexpr double kMostOfTheGround = 0.9;
+    const double black = luminance({0, 0, 0, 255});
+    const double orange = luminance({255, 146, 38, 255});
+    const struct {
+        std::string frame;
+        double text;
+        double least;
+        /// Where the lettering goes: left, top, right and bottom, in units from the centre.
+        std::array<int, 4> area;
+    } kGrounds[] = {
+        {"bt_notpressed", black, kText, {-40, -15, 44, 5}},
+        {"bt_pressed", black, kText, {-40, -15, 44, 5}},
+        {"bt2_notpressed", black, kText, {-60, -15, 64, 5}},
+        {"bt2_pressed", black, kText, {-60, -15, 64, 5}},
+        {"bt_buy_coin_notpressed", black, kText, {-5, -12, 35, 4}},
+        {"bt_buy_coin_pressed", black, kText, {-5, -12, 35, 4}},
+        {"bg_title", black, kText, {-87, -15, 87, 5}},
+        {"bg_coin_holder", black, kText, {-5, -14, 40, 6}},
+        {"bg_cell", black, kText, {-90, -70, -10, -50}},
+        {"bg_cell", black, kText, {12, -70, 92, 50}},
+        // Gold is lighter than orange, so it reads wherever orange does.
+        {"bg_overlay", orange, kLargeText, {-105, -96, 105, 96}},
+    };
+    for (const auto& [name, text, least, area] : kGrounds) {
+        SCOPED_TRACE(name);
+        const FramePixels ground("General/general", name);
+        const auto [left, top, right, bottom] = area;
+        int legible = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Picture::Rgba pixel =
+                    ground.at(x + ground.width() / 2, y + ground.height() / 2);
+                legible += pixel[3] == 255 && contrast(luminance(pixel), text) >= least;
+            }
+        }
+        EXPECT_GE(double(legible) / ((right - left) * (bottom - top)), kMostOfTheGround);
     }
 }
 
