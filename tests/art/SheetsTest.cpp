@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <string>
@@ -167,8 +168,18 @@ public:
     int width() const { return frame_["width"]; }
     int height() const { return frame_["height"]; }
     bool isTrimmed() const { return frame_.contains("sourceX"); }
+    int wholeWidth() const { return frame_.value("sourceWidth", width()); }
+    int wholeHeight() const { return frame_.value("sourceHeight", height()); }
     Picture::Rgba at(int x, int y) const {
         return image_.at(int(frame_["x"]) + x, int(frame_["y"]) + y);
+    }
+
+    /// A pixel of the untrimmed frame: clear where trimming cut it away, or beyond it.
+    Picture::Rgba atWhole(int x, int y) const {
+        x -= frame_.value("sourceX", 0);
+        y -= frame_.value("sourceY", 0);
+        const bool kept = x >= 0 && y >= 0 && x < width() && y < height();
+        return kept ? at(x, y) : Picture::Rgba{};
     }
 
     /// The mean difference of the channels between two columns.
@@ -321,6 +332,40 @@ TEST(Sheets, LetteringReadsWellOnItsGround) {
             }
         }
         EXPECT_GE(double(legible) / ((right - left) * (bottom - top)), kMostOfTheGround);
+    }
+}
+
+// Numbered frames of one name are the steps of an animation: each must move.
+TEST(Sheets, EveryStepOfAnAnimationIsPosedAnew) {
+    constexpr int kNoticeable = 32;
+    constexpr double kLeastChange = 0.01;
+    for (const auto& [sheet, list] : kSheets) {
+        const json catalogue = loadCatalogue(sheet);
+        std::map<std::string, std::vector<std::string>> animations;
+        for (const auto& [name, index] : catalogue["frameIndex"].items()) {
+            const auto digits = name.find_last_not_of("0123456789") + 1;
+            if (digits < name.size())
+                animations[name.substr(0, digits)].push_back(name);
+        }
+        for (const auto& [animation, names] : animations) {
+            for (std::size_t i = 1; i < names.size(); ++i) {
+                const FramePixels before(sheet, names[i - 1]);
+                const FramePixels after(sheet, names[i]);
+                const int width = std::max(before.wholeWidth(), after.wholeWidth());
+                const int height = std::max(before.wholeHeight(), after.wholeHeight());
+                int changed = 0;
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        const Picture::Rgba a = before.atWhole(x, y);
+                        const Picture::Rgba b = after.atWhole(x, y);
+                        changed += std::ranges::any_of(std::views::iota(0, 4), [&](int channel) {
+                            return std::abs(a[channel] - b[channel]) >= kNoticeable;
+                        });
+                    }
+                }
+                EXPECT_GE(double(changed) / (width * height), kLeastChange) << names[i];
+            }
+        }
     }
 }
 
