@@ -156,11 +156,16 @@ TEST(Sheets, NoPoseIsCutOffByItsFrame) {
     }
 }
 
+/// A sheet's image, decoded once.
+const Picture& sheetImage(const std::string& variant) {
+    static std::map<std::string, Picture> images;
+    return images.try_emplace(variant, kAssets / (variant + ".png")).first->second;
+}
+
 /// A frame's pixels, as cut from its sheet.
 class FramePixels {
 public:
-    FramePixels(const std::string& variant, const std::string& name)
-        : image_(kAssets / (variant + ".png")) {
+    FramePixels(const std::string& variant, const std::string& name) : image_(sheetImage(variant)) {
         const json catalogue = loadCatalogue(variant);
         frame_ = catalogue["sheet"]["frames"][int(catalogue["frameIndex"].at(name)) - 1];
     }
@@ -193,7 +198,7 @@ public:
     }
 
 private:
-    Picture image_;
+    const Picture& image_;
     json frame_;
 };
 
