@@ -340,8 +340,9 @@ TEST(Sheets, LetteringReadsWellOnItsGround) {
     }
 }
 
-// Numbered frames of one name are the steps of an animation: each must move.
-TEST(Sheets, EveryStepOfAnAnimationIsPosedAnew) {
+// Numbered frames of one name are the steps of an animation: each must move, within a frame of
+// one size, or the sprite would jump. The logs are piles of different heights, not an animation.
+TEST(Sheets, EveryStepOfAnAnimationIsPosedAnewInAFrameOfOneSize) {
     constexpr int kNoticeable = 32;
     constexpr double kLeastChange = 0.01;
     for (const auto& [sheet, list] : kSheets) {
@@ -349,13 +350,15 @@ TEST(Sheets, EveryStepOfAnAnimationIsPosedAnew) {
         std::map<std::string, std::vector<std::string>> animations;
         for (const auto& [name, index] : catalogue["frameIndex"].items()) {
             const auto digits = name.find_last_not_of("0123456789") + 1;
-            if (digits < name.size())
+            if (digits < name.size() && name.substr(0, digits) != "tronco")
                 animations[name.substr(0, digits)].push_back(name);
         }
         for (const auto& [animation, names] : animations) {
             for (std::size_t i = 1; i < names.size(); ++i) {
                 const FramePixels before(sheet, names[i - 1]);
                 const FramePixels after(sheet, names[i]);
+                EXPECT_EQ(after.wholeWidth(), before.wholeWidth()) << names[i];
+                EXPECT_EQ(after.wholeHeight(), before.wholeHeight()) << names[i];
                 const int width = std::max(before.wholeWidth(), after.wholeWidth());
                 const int height = std::max(before.wholeHeight(), after.wholeHeight());
                 int changed = 0;
