@@ -242,18 +242,21 @@ public:
         constexpr int kHalfOpaque = 128;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
-                if (image.at(int(frame["x"]) + x, int(frame["y"]) + y).back() >= kHalfOpaque)
+                if (image.at(int(frame["x"]) + x, int(frame["y"]) + y).back() >= kHalfOpaque) {
                     distance(x, y) = 0;
+                }
             }
         }
         // Two sweeps of the chamfer transform, one from each corner.
         for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x)
+            for (int x = 0; x < width_; ++x) {
                 relax(x, y, {{-1, 0}, {0, -1}, {-1, -1}, {1, -1}});
+            }
         }
         for (int y = height_ - 1; y >= 0; --y) {
-            for (int x = width_ - 1; x >= 0; --x)
+            for (int x = width_ - 1; x >= 0; --x) {
                 relax(x, y, {{1, 0}, {0, 1}, {1, 1}, {-1, 1}});
+            }
         }
     }
 
@@ -269,8 +272,9 @@ private:
         for (const auto& [dx, dy] : neighbours) {
             const int nx = x + dx;
             const int ny = y + dy;
-            if (nx >= 0 && ny >= 0 && nx < width_ && ny < height_)
+            if (nx >= 0 && ny >= 0 && nx < width_ && ny < height_) {
                 distance(x, y) = std::min(distance(x, y), distance(nx, ny) + std::hypot(dx, dy));
+            }
         }
     }
 
@@ -283,8 +287,9 @@ bool isInside(const Polygon& polygon, Vec2 point) {
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vec2 edge = polygon[(i + 1) % polygon.size()] - polygon[i];
         const Vec2 other = point - polygon[i];
-        if (edge.x * other.y - edge.y * other.x < 0)
+        if (edge.x * other.y - edge.y * other.x < 0) {
             return false;
+        }
     }
     return true;
 }
@@ -301,17 +306,21 @@ void expectCloseToPaint(const std::string& shapesName, const std::string& sheetN
         const json& frame = frameOf(sheet, body.name);
         const DistanceToPaint distances(image, frame);
         std::vector<Polygon> polygons;
-        for (const json& fixture : shapes.at(body.name))
+        for (const json& fixture : shapes.at(body.name)) {
             polygons.push_back(polygonOf(fixture));
+        }
         // The centre of the untrimmed frame, in pixels from the rectangle's corner.
         const Vec2 origin = -paintedSpanOf(frame).low;
         double farthest = 0;
         for (int y = 0; y < frame.at("height"); ++y) {
             for (int x = 0; x < frame.at("width"); ++x) {
                 const Vec2 point = (Vec2{x + 0.5, y + 0.5} - origin) * kUnitsPerPixel;
-                if (std::ranges::any_of(polygons,
-                                        [&](const Polygon& p) { return isInside(p, point); }))
+                const auto covers = [&](const Polygon& polygon) {
+                    return isInside(polygon, point);
+                };
+                if (std::ranges::any_of(polygons, covers)) {
                     farthest = std::max(farthest, distances.at(x, y));
+                }
             }
         }
         EXPECT_LE(farthest, kFarthest) << body.name;
