@@ -21,7 +21,8 @@ public:
     using Rgba = std::array<std::uint8_t, 4>;
 
     explicit Decoded(const std::string& file)
-        : pixels_(stbi_load((kResources / file).c_str(), &width_, &height_, nullptr, 4), &free) {
+        : pixels_(stbi_load((kResources / file).c_str(), &width_, &height_, nullptr, 4),
+                  &stbi_image_free) {
         if (!pixels_)
             throw std::runtime_error("cannot decode " + file);
     }
@@ -36,7 +37,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::unique_ptr<std::uint8_t, decltype(&free)> pixels_;
+    std::unique_ptr<std::uint8_t, decltype(&stbi_image_free)> pixels_;
 };
 
 TEST(Pictures, EachHasThePixelsThatItsUsersAskFor) {
