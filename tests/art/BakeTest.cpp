@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,13 @@ constexpr auto kFigure = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0
   <rect id="veil" width="40" height="40" fill="blue" fill-opacity=".5" display="none"/>
 </svg>)";
 
+const fs::path kTool = fs::read_symlink("/proc/self/exe").replace_filename("nubo-bake");
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 /// Runs the real tool on a folder of tiny sources.
 class Bake : public testing::Test {
 protected:
@@ -30,18 +38,14 @@ protected:
         std::ofstream(path("figure.svg")) << svg;
         std::ofstream(path("s.art.json"))
             << R"({"sheet": "s", "defaults": {"svg": "figure.svg"}, )" << sections << "}";
-        const fs::path tool = fs::read_symlink("/proc/self/exe").replace_filename("nubo-bake");
-        return std::system(fmt::format("'{0}' images '{1}' '{1}' 2>'{1}/errors'", tool.string(),
+        return std::system(fmt::format("'{0}' images '{1}' '{1}' 2>'{1}/errors'", kTool.string(),
                                        folder_.path().string())
                                .c_str()) == 0;
     }
 
     fs::path path(const std::string& name) const { return folder_.path() / name; }
 
-    std::string read(const std::string& name) const {
-        std::ifstream stream(path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), {}};
-    }
+    std::string read(const std::string& name) const { return contentOf(path(name)); }
 
     json firstFrame() const { return json::parse(read("s.json"))["sheet"]["frames"][0]; }
 
@@ -71,6 +75,7 @@ TEST_F(Bake, ABrokenSourceStopsItWithTheFileAndTheReason) {
         {R"("frames": {"a": {"pose": {"leg": 5}}})", "figure.svg", "the id \"leg\""},
         {R"("frames": {"a": {"pose": {"arm": false}}})", "s.art.json", "blank"},
         {R"("frames": {"a": {"box": [0, 0, 40.5, 40]}})", "s.art.json", "whole numbers"},
+        {R"("pictures": {"p.png": {"scale": 0}})", "s.art.json", "above 0"},
         {oneFrame, "figure.svg", "line 2", "<svg>\n<g></svg>"},
         {oneFrame, "figure.svg", "viewBox", "<svg/>"},
         {oneFrame, "figure.svg", "\"ear\"", R"(<svg viewBox="0 0 1 1"><use href="#ear"/></svg>)"},
@@ -103,6 +108,31 @@ TEST_F(Bake, EdgesAreRepeatedOutwardsWithStraightAlpha) {
 TEST_F(Bake, OutlinesComeOutClockwiseInFourfoldPixelsFromTheCentre) {
     ASSERT_TRUE(bake(body("a", "[[10, 10], [10, 30], [25, 30]]")));
     EXPECT_EQ(json::parse(read("shapes.json"))["a"][0]["shape"], json({20, 40, -40, 40, -40, -40}));
+}
+
+// The build baked its assets from the same sources, so a bake from nothing must give its bytes.
+TEST(BakeFromNothing, GivesTheSameBytesWithinHalfAMinute) {
+    constexpr auto kLongest = std::chrono::seconds(30);
+    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
+    const test::TempDirectory folder;
+    const fs::path out = folder.path();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(std::system(fmt::format("'{0}' images '{1}' '{2}' && '{0}' sounds '{1}/sounds' "
+                                      "'{2}/assets/Sounds'",
+                                      kTool.string(), NUBO_ART, out.string())
+                              .c_str()),
+              0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLongest);
+
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out)) {
+        if (entry.is_regular_file()) {
+            const fs::path file = fs::relative(entry.path(), out);
+            EXPECT_TRUE(contentOf(entry.path()) == contentOf(built / file)) << file;
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 } // namespace

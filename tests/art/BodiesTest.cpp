@@ -1,3 +1,4 @@
+#include "art/Picture.hpp"
 #include "engine/core/Geometry.hpp"
 
 #include <gmock/gmock.h>
@@ -7,7 +8,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -208,12 +212,124 @@ TEST(Bodies, NoOutlineReachesBeyondItsArt) {
 // An obstacle is placed by an edge of its frame, so spare height would move its body.
 TEST(Bodies, ObstacleFramesAreNoTallerThanTheirOutlinesNeed) {
     constexpr double kMostSpareHeight = 6;
+    constexpr double kMostGapAtTheEdge = 1.5;
+    const std::set<std::string> kHanging{"plantafeia03",   "aranha01",       "teia",
+                                         "espinho1_menor", "espinho2_menor", "espinho1_maior",
+                                         "espinho2_maior"};
+    const json shapes = loadCatalogue("Enemy-shapes");
     const json sheet = loadCatalogue("Enemies-sheet");
     for (const Body& body : kObstacles) {
+        SCOPED_TRACE(body.name);
         const json& frame = frameOf(sheet, body.name);
         const double height = frame.value("sourceHeight", frame.at("height").get<double>());
-        EXPECT_LE(height, body.extent.height + kMostSpareHeight) << body.name;
+        EXPECT_LE(height, body.extent.height + kMostSpareHeight);
+        // Ground obstacles stand on their bottom edge, the others hang from their top edge.
+        const Span outline = spanOf(shapes.at(body.name));
+        if (kHanging.contains(body.name)) {
+            EXPECT_LE(outline.low.y + height / 2, kMostGapAtTheEdge);
+        } else {
+            EXPECT_LE(height / 2 - outline.high.y, kMostGapAtTheEdge);
+        }
     }
+}
+
+/// How far each pixel of a frame of the fourfold art lies from its nearest painted pixel, in units.
+class DistanceToPaint {
+public:
+    DistanceToPaint(const test::Picture& image, const json& frame)
+        : width_(frame.at("width")), height_(frame.at("height")),
+          distances_(std::size_t(width_) * std::size_t(height_), kFar) {
+        constexpr int kHalfOpaque = 128;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (image.at(int(frame["x"]) + x, int(frame["y"]) + y).back() >= kHalfOpaque) {
+                    distance(x, y) = 0;
+                }
+            }
+        }
+        // Two sweeps of the chamfer transform, one from each corner.
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                relax(x, y, {{-1, 0}, {0, -1}, {-1, -1}, {1, -1}});
+            }
+        }
+        for (int y = height_ - 1; y >= 0; --y) {
+            for (int x = width_ - 1; x >= 0; --x) {
+                relax(x, y, {{1, 0}, {0, 1}, {1, 1}, {-1, 1}});
+            }
+        }
+    }
+
+    double at(int x, int y) const { return distances_[index(x, y)] * kUnitsPerPixel; }
+
+private:
+    static constexpr double kFar = 1e9;
+
+    std::size_t index(int x, int y) const { return std::size_t(y) * width_ + x; }
+    double& distance(int x, int y) { return distances_[index(x, y)]; }
+
+    void relax(int x, int y, std::initializer_list<std::pair<int, int>> neighbours) {
+        for (const auto& [dx, dy] : neighbours) {
+            const int nx = x + dx;
+            const int ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < width_ && ny < height_) {
+                distance(x, y) = std::min(distance(x, y), distance(nx, ny) + std::hypot(dx, dy));
+            }
+        }
+    }
+
+    int width_;
+    int height_;
+    std::vector<double> distances_;
+};
+
+bool isInside(const Polygon& polygon, Vec2 point) {
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 edge = polygon[(i + 1) % polygon.size()] - polygon[i];
+        const Vec2 other = point - polygon[i];
+        if (edge.x * other.y - edge.y * other.x < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Every part of an outline must lie on or close to paint: a hit there must look like one.
+void expectCloseToPaint(const std::string& shapesName, const std::string& sheetName,
+                        const std::vector<Body>& bodies) {
+    constexpr double kFarthest = 10;
+    const json shapes = loadCatalogue(shapesName);
+    const json sheet = loadCatalogue(sheetName + "-ipadhd");
+    const auto resources = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const test::Picture image(resources / "assets/ScreenGame" / (sheetName + "-ipadhd.png"));
+    for (const Body& body : bodies) {
+        const json& frame = frameOf(sheet, body.name);
+        const DistanceToPaint distances(image, frame);
+        std::vector<Polygon> polygons;
+        for (const json& fixture : shapes.at(body.name)) {
+            polygons.push_back(polygonOf(fixture));
+        }
+        // The centre of the untrimmed frame, in pixels from the rectangle's corner.
+        const Vec2 origin = -paintedSpanOf(frame).low;
+        double farthest = 0;
+        for (int y = 0; y < frame.at("height"); ++y) {
+            for (int x = 0; x < frame.at("width"); ++x) {
+                const Vec2 point = (Vec2{x + 0.5, y + 0.5} - origin) * kUnitsPerPixel;
+                const auto covers = [&](const Polygon& polygon) {
+                    return isInside(polygon, point);
+                };
+                if (std::ranges::any_of(polygons, covers)) {
+                    farthest = std::max(farthest, distances.at(x, y));
+                }
+            }
+        }
+        EXPECT_LE(farthest, kFarthest) << body.name;
+    }
+}
+
+TEST(Bodies, EveryPartOfAnOutlineLiesCloseToPaint) {
+    expectCloseToPaint("Enemy-shapes", "Enemies-sheet", kObstacles);
+    expectCloseToPaint("Game-shapes", "Item-sheet", kItems);
 }
 
 } // namespace

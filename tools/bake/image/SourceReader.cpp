@@ -46,6 +46,15 @@ Box readBox(const json& value) {
     return {x, y, width, height};
 }
 
+/// A picture's or a layer's scale; at 0 or below it would draw nothing.
+double readEnlargement(const json& entry) {
+    const double scale = entry.value("scale", 1.0);
+    if (!(scale > 0)) {
+        throw std::runtime_error("\"scale\" must be above 0");
+    }
+    return scale;
+}
+
 Point readScale(const json& value) {
     return value.is_number() ? Point{value, value} : readPoint(value);
 }
@@ -192,14 +201,14 @@ private:
 
     Layer readLayer(const json& entry) const {
         allowKeys(entry, {"svg", "element", "box", "pose", "at", "scale"});
-        return {readDrawing(entry), readPoint(entry.at("at")), entry.value("scale", 1.0)};
+        return {readDrawing(entry), readPoint(entry.at("at")), readEnlargement(entry)};
     }
 
     PictureSource readPicture(const json& entry) const {
         allowKeys(entry, {"svg", "element", "box", "pose", "layers", "scale", "turn", "variants"});
         PictureSource picture{.declaredIn = file_,
                               .drawing = readDrawing(entry),
-                              .pixelsPerUnit = entry.value("scale", 1.0),
+                              .pixelsPerUnit = readEnlargement(entry),
                               .turn = entry.value("turn", false)};
         for (const json& layer : entry.value("layers", json::array())) {
             picture.layers.push_back(readLayer(layer));
