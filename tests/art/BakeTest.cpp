@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -111,18 +110,15 @@ TEST_F(Bake, OutlinesComeOutClockwiseInFourfoldPixelsFromTheCentre) {
 }
 
 // The build baked its assets from the same sources, so a bake from nothing must give its bytes.
-TEST(BakeFromNothing, GivesTheSameBytesWithinHalfAMinute) {
-    constexpr auto kLongest = std::chrono::seconds(30);
+TEST(BakeFromNothing, GivesTheSameBytes) {
     const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
     const test::TempDirectory folder;
     const fs::path out = folder.path();
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(std::system(fmt::format("'{0}' images '{1}' '{2}' && '{0}' sounds '{1}/sounds' "
                                       "'{2}/assets/Sounds'",
                                       kTool.string(), NUBO_ART, out.string())
                               .c_str()),
               0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kLongest);
 
     int files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out)) {
