@@ -148,6 +148,11 @@ bool Url::isHttp() const {
     return (scheme == "http" || scheme == "https") && !host().empty();
 }
 
+bool isHttpsAddress(std::string_view text) {
+    const std::optional<Url> url = Url::parse(text);
+    return url && url->scheme == "https" && url->isHttp();
+}
+
 std::string percentEncode(std::string_view text, std::string_view alsoKeep) {
     constexpr std::string_view kUnreserved = "-._~";
     std::string encoded;

@@ -32,6 +32,9 @@ struct Url {
     bool isHttp() const;
 };
 
+/// Whether the text is an address of https with a host, where secrets may be sent.
+bool isHttpsAddress(std::string_view text);
+
 /// Encodes every byte but letters, digits, "-._~" and those of `alsoKeep`.
 std::string percentEncode(std::string_view text, std::string_view alsoKeep = {});
 /// A "%" that no two hexadecimal digits follow stays, and so does "+".

@@ -18,12 +18,6 @@ using engine::percentEncode;
 using Answer = SocialRequest::Answer;
 using Type = SocialRequest::Type;
 
-/// The token travels only over TLS.
-bool isHttpsOrigin(std::string_view origin) {
-    const auto url = engine::Url::parse(origin);
-    return url && url->scheme == "https" && url->isHttp();
-}
-
 } // namespace
 
 ZelFB::ZelFB(engine::SocialNetwork& plugin, engine::HttpClient& http, engine::Dialogs& dialogs,
@@ -140,7 +134,7 @@ void ZelFB::postForUser(std::string edge, engine::HttpClient::Callback onAnswer)
 
 void ZelFB::postDirectly(std::string_view edge, engine::HttpClient::Callback onAnswer) {
     engine::HttpRequest request{.method = HttpMethod::Post};
-    if (isHttpsOrigin(config_.graphOrigin) && !config_.appToken.empty()) {
+    if (engine::isHttpsAddress(config_.graphOrigin) && !config_.appToken.empty()) {
         request.url = fmt::format("{}/{}/{}&access_token={}", config_.graphOrigin,
                                   percentEncode(userId_), edge, percentEncode(config_.appToken));
     }

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kViewButton = 2;
 
-/// The key and the secret travel only over TLS.
-bool isHttpsOrigin(std::string_view origin) {
-    const auto url = engine::Url::parse(origin);
-    return url && url->scheme == "https" && url->isHttp();
-}
-
 } // namespace
 
 ZelPush::ZelPush(engine::EventChannel& events, engine::HttpClient& http, engine::Dialogs& dialogs,
@@ -53,7 +47,7 @@ void ZelPush::receivedNotification(const engine::PushMessageEvent& push) {
 }
 
 void ZelPush::registerToken(std::string_view token) {
-    if (!isHttpsOrigin(config_.serviceOrigin)) {
+    if (!engine::isHttpsAddress(config_.serviceOrigin)) {
         return;
     }
     const std::string credentials = engine::base64Encode(config_.appKey + ':' + config_.appSecret);
