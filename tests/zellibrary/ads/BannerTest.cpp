@@ -376,14 +376,19 @@ TEST_F(Banner, ASecondRequestLeavesNoNetworksBannerBehind) {
     EXPECT_THAT(calls, ElementsAre("revmob release 1"));
 }
 
-TEST_F(Banner, APageThatCannotBeShownOrReachesForOtherFilesIsTakenAway) {
+/// More than a page may nest, so that it cannot be laid out.
+std::string tooDeepPage() {
     std::string deep;
     for (int i = 0; i < 5000; ++i) {
         deep += "<div>";
     }
+    return deep;
+}
+
+TEST_F(Banner, APageThatCannotBeShownOrReachesForOtherFilesIsTakenAway) {
     bootWith({houseAds(R"("weight":1)")});
     ads().showBanner();
-    postPage(deep);
+    postPage(tooDeepPage());
     settle();
     EXPECT_FALSE(popup().isShown());
 
@@ -395,6 +400,16 @@ TEST_F(Banner, APageThatCannotBeShownOrReachesForOtherFilesIsTakenAway) {
     runFrames();
     EXPECT_FALSE(popup().isShown());
     EXPECT_THAT(openedUrls, IsEmpty());
+}
+
+TEST_F(Banner, AfterAPageThatCannotBeShownItsHideLeavesThePopupToOthers) {
+    bootWith({houseAds(R"("weight":1)")});
+    ads().showBanner();
+    postPage(tooDeepPage());
+    settle();
+    popup().show({.url = server.url("/other")});
+    ads().hideBanner();
+    EXPECT_TRUE(popup().isShown());
 }
 
 TEST(BannerPage, GetsItsStyleInTheLastStyleSheetOrElseInTheHead) {

@@ -169,7 +169,10 @@ void ZelBanner::backFill() {
 
 void ZelBanner::displayPage(std::string page) {
     if (popup_.store(withBannerStyle(std::move(page)))) {
-        popup_.show({.bounds = place_.box(), .closesOnBackKey = false});
+        // A page that cannot be shown closes the popup, which is then another's to hold.
+        popup_.show({.bounds = place_.box(), .closesOnBackKey = false, .onDismissed = [this] {
+                         isPopupShown_ = false;
+                     }});
         isPopupShown_ = true;
     }
 }
