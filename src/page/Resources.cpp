@@ -1,8 +1,13 @@
 #include "Resources.hpp"
 
+#include "engine/display/ImageHeader.hpp"
+#include "engine/display/Picture.hpp"
+
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 
 namespace page {
 namespace {
@@ -21,7 +26,18 @@ std::optional<std::string> embeddedContent(const engine::Url& url) {
     return text.substr(0, comma).ends_with(";base64") ? engine::base64Decode(data) : data;
 }
 
+/// Only the kinds and sizes of picture that the game takes from outside. A header may claim any
+/// size, and the decoder would ask for that much memory before it found the data short.
+bool isAcceptable(const std::string& bytes) {
+    std::istringstream header(bytes);
+    const std::optional<engine::Size> size = engine::readImageSize(header);
+    return size && std::max(size->width, size->height) <= engine::Picture::kMaxForeignSide;
+}
+
 Surface decodeImage(const std::string& bytes) {
+    if (!isAcceptable(bytes)) {
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SdlSurface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
     constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
