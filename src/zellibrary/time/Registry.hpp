@@ -27,15 +27,6 @@ public:
         }
     }
 
-    /// For each one that ends, so that the ended never outnumber the live. Counting others too only
-    /// makes the sweeps come sooner.
-    void noteEnded() {
-        if (2 * ++ended_ >= handles_.size()) {
-            std::erase_if(handles_, [](const Handle& handle) { return !handle.isActive(); });
-            ended_ = 0;
-        }
-    }
-
 private:
     static constexpr std::size_t kMinimumSweepSize = 16;
 
@@ -48,7 +39,6 @@ private:
 
     std::vector<Handle> handles_;
     std::size_t sweepAt_ = kMinimumSweepSize;
-    std::size_t ended_ = 0;
 };
 
 } // namespace zel

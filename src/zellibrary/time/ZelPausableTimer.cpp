@@ -31,9 +31,6 @@ void TimerRecord::resume() {
 void TimerRecord::onCancel() {
     call_.cancel();
     timers_.records_.noteEnded();
-    if (timers_.endListener_) {
-        timers_.endListener_();
-    }
 }
 
 void TimerRecord::arm(Milliseconds interval, Step step, int iterations) {

@@ -97,16 +97,12 @@ public:
 
     std::size_t activeCount() const { return records_.activeCount(); }
 
-    /// Called whenever a timer ends, until it is replaced; it must not outlive what it touches.
-    void setEndListener(std::function<void()> listener) { endListener_ = std::move(listener); }
-
 private:
     friend TimerRecord;
 
     engine::Timers& timers_;
     const engine::Clock& clock_;
     double speed_ = NORMAL;
-    std::function<void()> endListener_;
     LiveRecords<TimerRecord> records_;
 };
 

@@ -2,14 +2,6 @@
 
 namespace zel {
 
-ZelTimer::ZelTimer(ZelPausableTimer& timers) : timers_(timers) {
-    timers_.setEndListener([this] { registry_.noteEnded(); });
-}
-
-ZelTimer::~ZelTimer() {
-    timers_.setEndListener({});
-}
-
 Timer ZelTimer::delayedCall(Milliseconds delay, Listener listener, int iterations,
                             Registration registration) {
     TimerListener adapted;

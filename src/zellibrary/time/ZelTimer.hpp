@@ -18,10 +18,7 @@ class ZelTimer {
 public:
     using Listener = std::function<void()>;
 
-    explicit ZelTimer(ZelPausableTimer& timers);
-    ZelTimer(const ZelTimer&) = delete;
-    ZelTimer& operator=(const ZelTimer&) = delete;
-    ~ZelTimer();
+    explicit ZelTimer(ZelPausableTimer& timers) : timers_(timers) {}
 
     /// `iterations` may be `kForever`.
     Timer delayedCall(Milliseconds delay, Listener listener, int iterations = 1,
