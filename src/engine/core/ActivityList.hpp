@@ -47,6 +47,9 @@ public:
         forEach([](T& activity) { activity.cancel(); });
     }
 
+    /// Lets go of the ended activities now, or, during a walk, as soon as it is over.
+    void dropEnded() { sweep(); }
+
     std::size_t activeCount() const {
         return static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), isActive));
     }

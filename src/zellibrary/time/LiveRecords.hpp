@@ -27,8 +27,7 @@ public:
     /// Once for every record that ends.
     void noteEnded() {
         if (!isClosing_ && 2 * ++ended_ >= held_) {
-            // A walk lets go of the ended records when it is over.
-            list_.forEach([](const Record&) {});
+            list_.dropEnded();
             held_ -= ended_;
             ended_ = 0;
         }
@@ -46,7 +45,7 @@ public:
 private:
     // Declared before the list, so that they outlast it.
     bool isClosing_ = false;
-    /// Added and not yet let go of: at least as many as the list holds.
+    /// Added and not yet let go of, or about to be, once a walk under way is over.
     std::size_t held_ = 0;
     std::size_t ended_ = 0;
     engine::ActivityList<Record> list_;
