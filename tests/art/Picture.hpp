@@ -1,36 +1,44 @@
 #pragma once
 
-#include <png.h>
+#include <stb_image.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace test {
 
-/// A decoded PNG file.
+/// A decoded PNG or JPEG file, whatever its name.
 class Picture {
 public:
     using Rgba = std::array<std::uint8_t, 4>;
 
-    explicit Picture(const std::filesystem::path& file) {
-        if (!png_image_begin_read_from_file(&header_, file.c_str()))
-            throw std::runtime_error("cannot read " + file.string());
-        header_.format = PNG_FORMAT_RGBA;
-        pixels_.resize(std::size_t{header_.width} * header_.height);
-        if (!png_image_finish_read(&header_, nullptr, pixels_.data(), 0, nullptr))
+    explicit Picture(const std::filesystem::path& file)
+        : pixels_(stbi_load(file.c_str(), &width_, &height_, nullptr, kChannels),
+                  &stbi_image_free) {
+        if (!pixels_)
             throw std::runtime_error("cannot decode " + file.string());
     }
 
-    int width() const { return static_cast<int>(header_.width); }
-    int height() const { return static_cast<int>(header_.height); }
-    Rgba at(int x, int y) const { return pixels_.at(y * width() + x); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rgba at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            throw std::out_of_range("no such pixel");
+        const std::uint8_t* pixel =
+            pixels_.get() + (std::size_t(y) * std::size_t(width_) + std::size_t(x)) * kChannels;
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
 
 private:
-    png_image header_{.version = PNG_IMAGE_VERSION};
-    std::vector<Rgba> pixels_;
+    static constexpr int kChannels = 4;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::unique_ptr<std::uint8_t, decltype(&stbi_image_free)> pixels_;
 };
 
 } // namespace test

@@ -1,12 +1,8 @@
-#include <gmock/gmock.h>
-#include <stb_image.h>
+#include "art/Picture.hpp"
 
-#include <array>
-#include <cstdint>
-#include <cstdlib>
+#include <gmock/gmock.h>
+
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -15,30 +11,10 @@ namespace fs = std::filesystem;
 
 const auto kResources = fs::read_symlink("/proc/self/exe").parent_path();
 
-/// A decoded PNG or JPEG file, whatever its name.
-class Decoded {
-public:
-    using Rgba = std::array<std::uint8_t, 4>;
-
-    explicit Decoded(const std::string& file)
-        : pixels_(stbi_load((kResources / file).c_str(), &width_, &height_, nullptr, 4),
-                  &stbi_image_free) {
-        if (!pixels_)
-            throw std::runtime_error("cannot decode " + file);
-    }
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-    Rgba at(int x, int y) const {
-        const std::uint8_t* pixel = pixels_.get() + (std::size_t(y) * width_ + x) * 4;
-        return {pixel[0], pixel[1], pixel[2], pixel[3]};
-    }
-
-private:
-    int width_ = 0;
-    int height_ = 0;
-    std::unique_ptr<std::uint8_t, decltype(&stbi_image_free)> pixels_;
-};
+/// A picture among those that the build puts beside the program.
+test::Picture decoded(const std::string& file) {
+    return test::Picture(kResources / file);
+}
 
 TEST(Pictures, EachHasThePixelsThatItsUsersAskFor) {
     const struct {
@@ -64,7 +40,7 @@ TEST(Pictures, EachHasThePixelsThatItsUsersAskFor) {
         {"assets/icon.png", 256, 256},
     };
     for (const auto& [file, width, height] : kPictures) {
-        const Decoded picture(file);
+        const test::Picture picture = decoded(file);
         EXPECT_EQ(picture.width(), width) << file;
         EXPECT_EQ(picture.height(), height) << file;
     }
@@ -75,10 +51,10 @@ TEST(Pictures, BarMasksShowOnlyWithinABlackEdge) {
     for (const std::string file :
          {"assets/General/mask_life_bar", "assets/General/mask_loading_bar"}) {
         SCOPED_TRACE(file);
-        const Decoded mask(file);
+        const test::Picture mask = decoded(file);
         EXPECT_EQ(mask.width() % 4, 0);
         EXPECT_EQ(mask.height() % 4, 0);
-        const auto isBlack = [](Decoded::Rgba pixel) {
+        const auto isBlack = [](test::Picture::Rgba pixel) {
             return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
         };
         for (int x = 0; x < mask.width(); ++x) {
@@ -90,7 +66,7 @@ TEST(Pictures, BarMasksShowOnlyWithinABlackEdge) {
             EXPECT_TRUE(isBlack(mask.at(mask.width() - 1, y)));
         }
         EXPECT_EQ(mask.at(mask.width() / 2, mask.height() / 2),
-                  (Decoded::Rgba{255, 255, 255, 255}));
+                  (test::Picture::Rgba{255, 255, 255, 255}));
     }
 }
 
@@ -98,7 +74,7 @@ TEST(Pictures, BarMasksShowOnlyWithinABlackEdge) {
 TEST(Pictures, TheBackdropJoinsItsCopies) {
     for (const std::string suffix : {"", "-ipad", "-ipadhd"}) {
         SCOPED_TRACE(suffix);
-        const Decoded backdrop("assets/General/bg" + suffix + ".jpg");
+        const test::Picture backdrop = decoded("assets/General/bg" + suffix + ".jpg");
         const auto step = [&](int from, int to) {
             double sum = 0;
             for (int y = 0; y < backdrop.height(); ++y) {
