@@ -75,20 +75,13 @@ private:
 
 constexpr int kEnded = 100'000;
 
-Result notifyAmongEnded(benchmark::State& state, int ended) {
+/// What `time` measures of `perRound` steps, after `ended` records, against the same with none.
+Result amongEnded(benchmark::State& state, int ended, int perRound,
+                  engine::Seconds (Busy::*time)()) {
     Busy crowded(ended);
     Busy fresh(0);
     return meanFrame(
-        state, kNotifiesPerRound, [&] { return crowded.timeNotifies(); },
-        [&] { return fresh.timeNotifies(); });
-}
-
-Result frameAmongEnded(benchmark::State& state, int ended) {
-    Busy crowded(ended);
-    Busy fresh(0);
-    return meanFrame(
-        state, kFramesPerRound, [&] { return crowded.timeFrames(); },
-        [&] { return fresh.timeFrames(); });
+        state, perRound, [&] { return (crowded.*time)(); }, [&] { return (fresh.*time)(); });
 }
 
 } // namespace
@@ -98,9 +91,13 @@ std::vector<Subject> foundationSubjects(Effort effort) {
     const std::string fresh = "the same with none ended before";
     return {
         {"100,000 ended: a notify", fresh, kMicroseconds, kTheSame, 300,
-         [ended](benchmark::State& state) { return notifyAmongEnded(state, ended); }},
+         [ended](benchmark::State& state) {
+             return amongEnded(state, ended, kNotifiesPerRound, &Busy::timeNotifies);
+         }},
         {"100,000 ended: a frame", fresh, kMicroseconds, kTheSame, 300,
-         [ended](benchmark::State& state) { return frameAmongEnded(state, ended); }},
+         [ended](benchmark::State& state) {
+             return amongEnded(state, ended, kFramesPerRound, &Busy::timeFrames);
+         }},
     };
 }
 
