@@ -150,18 +150,19 @@ TEST_F(BarsTest, ALifeBarWithoutSpeedLayersOrUnitsIsHarmless) {
     EXPECT_THROW(ZelLifeBar(ui(), still), engine::Error);
 }
 
-TEST_F(BarsTest, ALoadingBarShowsTheWayFromItsMinimumTowardsItsMaximum) {
+TEST_F(BarsTest, ALoadingBarShowsTheWayFromItsMinimumTowardsItsMaximumAndHoldsBeyondBoth) {
     for (const auto& [min, max, value, x] : std::vector<std::array<double, 4>>{{0, 100, 25, -75},
                                                                                {100, 0, 25, -25},
-                                                                               {0, 100, 150, 50},
+                                                                               {0, 100, 150, 0},
                                                                                {0, 100, -50, -100},
                                                                                {100, 0, 150, -100},
+                                                                               {100, 0, -50, 0},
                                                                                {7, 7, 9, -100}}) {
         const ZelLoadingBar bar(ui(), {.initialValue = value,
                                        .minValue = min,
                                        .maxValue = max,
                                        .fillImages = {{block(100, 10)}}});
-        EXPECT_THAT(xsOf(bar), ElementsAre(x));
+        EXPECT_THAT(xsOf(bar), ElementsAre(x)) << value << " from " << min << " to " << max;
     }
 }
 

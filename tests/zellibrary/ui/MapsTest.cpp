@@ -453,7 +453,7 @@ TEST_F(MapsTest, ARefusedStopKeepsTheInertiaRunningUntilTheViewIsCleaned) {
     EXPECT_EQ(moves, 10);
 }
 
-TEST_F(MapsTest, TheNewestBigMapsCallbacksGovernAllUntilItIsRemoved) {
+TEST_F(MapsTest, TheLatestCallbacksGovernEveryBigMapAlsoOnceTheirOwnIsRemoved) {
     const zel::MapCallbacks veto{.onMoving = [](Vec2) { return false; }};
     auto& first = addBigMap(veto);
     addBigMap();
@@ -461,6 +461,12 @@ TEST_F(MapsTest, TheNewestBigMapsCallbacksGovernAllUntilItIsRemoved) {
     auto& third = addBigMap(veto);
     first.moveContent({10, 0});
     third.removeSelf();
+    first.moveContent({100, 0});
+    first.startInertia({1, 0});
+    runFrames(5);
+    EXPECT_EQ(first.offset().x, 1);
+    first.stopInertia();
+    addBigMap().removeSelf();
     first.moveContent({100, 0});
     EXPECT_EQ(first.offset().x, 101);
 }

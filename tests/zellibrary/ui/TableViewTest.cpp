@@ -166,11 +166,28 @@ TEST_F(TableViewTest, AHeldRowIsMarkedAndAKeptMarkStaysWithItsEntry) {
     EXPECT_THAT(marked(list), ElementsAre(1));
 }
 
+TEST_F(TableViewTest, AQuickTapLeavesNoKeptMarkBehindItButAHeldPressDoes) {
+    ZelTableView& list = listOf(100);
+    list.enableSelected();
+    tap({100, 110});
+    runFor(300ms);
+    EXPECT_THAT(marked(list), IsEmpty());
+
+    touchDown({100, 170});
+    runFor(200ms);
+    touchUp({100, 170});
+    runFor(300ms);
+    EXPECT_THAT(marked(list), ElementsAre(3));
+    EXPECT_THAT(log, ElementsAre("2", "3"));
+}
+
 TEST_F(TableViewTest, SectionsAreOrderedRecycledAndTheirHeadersPinned) {
     const auto category = [](int entry) { return "c" + std::to_string(entry % 30); };
     ZelTableView& list = listOf(90, {.cat = category, .order = {"c2", "empty"}});
+    constexpr int kFirst = 7;
     std::vector<std::string> first;
-    for (int index = 0; index < 7; ++index) {
+    first.reserve(kFirst);
+    for (int index = 0; index < kFirst; ++index) {
         first.push_back(list.itemData()[index].objectData);
     }
     EXPECT_THAT(first, ElementsAre("c2", "2", "32", "62", "empty", "c1", "1"));

@@ -69,7 +69,7 @@ void ZelLoadingBar::setValue(double value, Animated animated) {
         return;
     }
     value_ = value;
-    setPercent(std::max(0.0, (value - minValue_) / (maxValue_ - minValue_)), animated);
+    setPercent(std::clamp((value - minValue_) / (maxValue_ - minValue_), 0.0, 1.0), animated);
 }
 
 void ZelLoadingBar::setPercent(double fraction, Animated animated) {

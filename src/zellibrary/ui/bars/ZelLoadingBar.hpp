@@ -73,7 +73,8 @@ public:
     const Track& track() const { return track_; }
     const Track& scaleTrack() const { return scaleTrack_; }
 
-    /// Short of the minimum the bar is empty; beyond the maximum the fill goes on.
+    /// Short of the minimum the bar is empty, and past the maximum full: a fill that slid on would
+    /// uncover its empty end again. `setPercent` takes any fraction.
     void setValue(double value, Animated animated = Animated::No);
     void setPercent(double fraction, Animated animated = Animated::No);
 

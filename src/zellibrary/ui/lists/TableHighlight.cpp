@@ -35,10 +35,7 @@ void TableHighlight::tap() {
 }
 
 void TableHighlight::release() {
-    // Where the selection is kept, the check runs on and so marks the very first tap too.
-    if (!keepsSelection_) {
-        stop();
-    }
+    stop();
     unmarkUnlessKept();
 }
 

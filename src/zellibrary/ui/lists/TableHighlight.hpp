@@ -27,6 +27,7 @@ public:
     void move();
     /// Takes the mark over from another row.
     void tap();
+    /// Ends the touch, tap or not: a press that has not marked its row by now never will.
     void release();
     void stop() { check_.cancel(); }
 

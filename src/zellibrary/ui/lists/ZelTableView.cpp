@@ -87,8 +87,6 @@ bool ZelTableView::endTouch(const TableRow& row, const TouchEvent& touch) {
     if (record.typeData == Type::Data && isTap(row, touch)) {
         highlight_.tap();
         isHandled = !onRelease_ || onRelease_(record, touch);
-    } else {
-        highlight_.stop();
     }
     highlight_.release();
     return isHandled;

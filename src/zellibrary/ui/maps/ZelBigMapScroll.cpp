@@ -41,9 +41,8 @@ View& ZelBigMapScroll::addMapScrolling(engine::Group& content, const MapView::La
 
 View::View(ZelBigMapScroll& owner, engine::Group& content, const Layout& layout,
            MapCallbacks callbacks)
-    : MapView(owner.ui_, owner.commons_, content, layout), owner_(owner),
-      ownGate_(std::make_shared<Gate>(Gate{.callbacks = std::move(callbacks)})) {
-    owner.gate_ = ownGate_;
+    : MapView(owner.ui_, owner.commons_, content, layout), owner_(owner) {
+    owner.gate_.callbacks = std::make_shared<const MapCallbacks>(std::move(callbacks));
     const engine::Bounds map = mapBounds();
     ui().console.print(fmt::format("Map Scroll\nxMin: {}\nyMin: {}\nxMax: {}\nyMax: {}", map.left,
                                    map.top, map.right, map.bottom));
@@ -54,11 +53,6 @@ View::View(ZelBigMapScroll& owner, engine::Group& content, const Layout& layout,
         }
     }
     enableBarControl();
-}
-
-void View::onRemoved() {
-    MapView::onRemoved();
-    ownGate_.reset();
 }
 
 void View::setBarsVisible(bool visible) {
@@ -93,17 +87,17 @@ bool View::onWindowTouch(const TouchEvent& touch) {
 }
 
 bool View::ask(std::function<bool()> MapCallbacks::*question) const {
-    const auto gate = owner_.gate_.lock();
-    return !gate || !(gate->callbacks.*question) || (gate->callbacks.*question)();
+    const auto callbacks = owner_.gate_.callbacks;
+    return !(*callbacks.*question) || (*callbacks.*question)();
 }
 
 bool View::mayMove(Vec2 delta) {
-    const auto gate = owner_.gate_.lock();
-    if (!gate || !gate->callbacks.onMoving) {
+    const auto callbacks = owner_.gate_.callbacks;
+    if (!callbacks->onMoving) {
         return true;
     }
-    gate->lastDelta = delta;
-    return gate->callbacks.onMoving(delta);
+    owner_.gate_.lastDelta = delta;
+    return callbacks->onMoving(delta);
 }
 
 Vec2 View::screenCorner() const {
@@ -117,8 +111,8 @@ Vec2 View::setNewCenterPoint(Vec2 point) {
                     keepCenterWithin(point.y, window.height, map.height())};
     const Vec2 target = screenCorner() + Vec2{window.width, window.height} / 2;
     content().translate(target - (Vec2{map.left, map.top} + kept));
-    if (const auto gate = owner_.gate_.lock(); gate && gate->callbacks.onMoving) {
-        gate->callbacks.onMoving(gate->lastDelta);
+    if (const auto callbacks = owner_.gate_.callbacks; callbacks->onMoving) {
+        callbacks->onMoving(owner_.gate_.lastDelta);
     }
     return kept;
 }

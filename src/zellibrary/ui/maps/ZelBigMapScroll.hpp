@@ -12,7 +12,8 @@ namespace zel {
 struct UiContext;
 
 /// Makes views of very large maps, which ask their host before they move, so that it can stream
-/// the content (see `ZelGroupManager`). It must outlive its views.
+/// the content (see `ZelGroupManager`). It must outlive its views, which all ask the same
+/// callbacks.
 class ZelBigMapScroll {
 public:
     class View;
@@ -20,19 +21,21 @@ public:
     explicit ZelBigMapScroll(UiContext& ui) : ui_(ui) {}
 
     /// Puts a view on top of the content's parent, and the content into it. `callbacks` govern all
-    /// big maps from now on, until the next view is made or this one is removed.
+    /// big maps from now on, until the next view is made, even once this one is gone: let them hold
+    /// what they touch by a `Ref`.
     View& addMapScrolling(engine::Group& content, const MapView::Layout& layout,
                           MapCallbacks callbacks = {});
 
 private:
     struct Gate {
-        MapCallbacks callbacks;
+        /// Shared with each call, so that a callback that makes a new view runs to its end.
+        std::shared_ptr<const MapCallbacks> callbacks = std::make_shared<const MapCallbacks>();
         engine::Vec2 lastDelta;
     };
 
     UiContext& ui_;
     MapCommons commons_{.module = "ZelBigMapScroll"};
-    std::weak_ptr<Gate> gate_; ///< Owned by the newest view, so that no callback outlives it.
+    Gate gate_;
 };
 
 /// The window consumes no touch, and hands each to the content's own listeners first.
@@ -61,7 +64,6 @@ private:
     bool mayMove(engine::Vec2 delta) override;
     bool mayStartInertia() override { return ask(&MapCallbacks::onStartMoving); }
     bool mayStopInertia() override { return ask(&MapCallbacks::onStopMoving); }
-    void onRemoved() override;
 
     bool ask(std::function<bool()> MapCallbacks::*question) const;
     void setBarsVisible(bool visible);
@@ -69,7 +71,6 @@ private:
     engine::Vec2 screenCorner() const;
 
     ZelBigMapScroll& owner_;
-    std::shared_ptr<Gate> ownGate_;
 };
 
 } // namespace zel
