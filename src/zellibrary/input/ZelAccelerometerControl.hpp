@@ -70,6 +70,13 @@ public:
     /// As last posted.
     const Tilt& tilt() const { return tilt_; }
     engine::Vec2 gravityTotal() const { return gravityTotal_; }
+    /// The last reading along the screen's axes, before the calibration and the gains; zero
+    /// before the first.
+    engine::Vec2 accelerometerGravity() const { return lastReading_.gravity; }
+    engine::Vec2 accelerometerInstant() const { return lastReading_.instant; }
+    /// What the calibration adds to each reading along the screen's axes.
+    engine::Vec2 gravityOffset() const { return -neutral_.gravity; }
+    engine::Vec2 instantOffset() const { return -neutral_.instant; }
 
     /// Maps a reading onto the screen's axes, and remembers it for `calibrate`.
     Tilt getGravityForEvent(const engine::AccelerometerEvent& reading);

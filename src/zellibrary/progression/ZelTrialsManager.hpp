@@ -39,6 +39,8 @@ public:
     /// Takes new options; the first period of an installation begins here. The constructor calls
     /// it.
     void init(Options options);
+    /// The options in force.
+    const Options& params() const { return options_; }
 
     /// Gives all whole periods since the last refill; the next one begins now.
     void check();

@@ -350,6 +350,8 @@ TEST_F(TiltTest, TiltIsMappedOntoTheScreenInFourOrientationsAndCalibrated) {
         EXPECT_EQ(positionAt(0.5, -1), (Vec2{200, 200}));
         EXPECT_EQ(positionAt(0.75, -0.875), position);
     }
+    EXPECT_EQ(control.accelerometerGravity(), (Vec2{-0.875, 0.75})) << "along the screen's axes";
+    EXPECT_EQ(control.gravityOffset(), (Vec2{1, -0.5}));
 }
 
 TEST_F(TiltTest, GainsAreSeparateThePositionIsClampedAndInstantsAreSummed) {
@@ -364,6 +366,7 @@ TEST_F(TiltTest, GainsAreSeparateThePositionIsClampedAndInstantsAreSummed) {
     const auto event = read({.zGravity = -1, .xInstant = 0.5});
     EXPECT_EQ(std::tuple(event.xInstant, event.xGravityTotal, event.yGravityTotal, event.zGravity),
               std::tuple(1, 1.5, -0.25, -1));
+    EXPECT_EQ(control.accelerometerInstant(), (Vec2{0.5, 0}));
 
     control.deactivate();
     EXPECT_EQ(positionAt(0.1, 0.1), (Vec2{-1, -1}));

@@ -266,7 +266,9 @@ TEST_F(BarsTest, AStoppedLevelBarDropsWhatWaitedAndTakesNewRequests) {
     bar.setPercentComplete(50, logs("cut short"));
     bar.levelUp(2, logs("dropped"));
     runFor(300ms);
+    EXPECT_EQ(bar.actionBuffer().size(), 1U);
     bar.stop();
+    EXPECT_TRUE(bar.actionBuffer().empty());
     bar.setPercentComplete(75);
     runFor(3s);
     EXPECT_EQ(bar.fill().x(), -25);

@@ -4,6 +4,8 @@
 #include "zellibrary/ui/buttons/ZelTabView.hpp"
 #include "zellibrary/ui/buttons/ZelTimedButton.hpp"
 
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -121,6 +123,9 @@ TEST_F(StateButtonsTest, ACooldownTakesItsTimeAndPausedTimeDoesNotCount) {
     EXPECT_FALSE(button->fillGroup().isVisible());
     tap({0, 0});
     EXPECT_EQ(fill.y(), 10);
+    EXPECT_EQ(
+        std::tuple(button->initialX(), button->initialY(), button->finalX(), button->finalY()),
+        std::tuple(0, 10, 0, -50));
     runFor(500ms);
     button->delay();
     button->pause();

@@ -66,6 +66,11 @@ public:
     bool isBusy() const { return isBusy_; }
     /// The last percentage that the fill set out for.
     double currentPercent() const { return currentPercent_; }
+    /// The fill's x at 0 % and at 100 %.
+    double minX() const { return minX_; }
+    double maxX() const { return maxX_; }
+    /// The requests that wait, oldest first.
+    const std::deque<Callback>& actionBuffer() const { return actionBuffer_; }
 
     void setLevelString(int level);
 

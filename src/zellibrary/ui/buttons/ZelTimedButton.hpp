@@ -42,6 +42,11 @@ public:
     State state() const { return machine_.state(); }
     ZelStateButton& button() const { return button_; }
     MaskedFill& fillGroup() const { return fillGroup_; }
+    /// Where the fill's image starts and ends its slide, within the fill group.
+    double initialX() const { return track_.from.x; }
+    double initialY() const { return track_.from.y; }
+    double finalX() const { return track_.to.x; }
+    double finalY() const { return track_.to.y; }
 
     /// Ignored during a cooldown.
     void delay() { machine_.transitionWithInput(Input::kInputDelay); }

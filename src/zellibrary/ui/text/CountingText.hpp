@@ -24,6 +24,7 @@ public:
 
     /// The number on show.
     double value() const { return number_.value; }
+    const std::string& stringFormat() const { return number_.stringFormat; }
     std::string getLabel(double value) const;
 
     /// Counts on from the number on show, and takes the first step at once. Without a duration, or
