@@ -1,5 +1,6 @@
 #include "RunTest.hpp"
 #include "game/Screens/ScreenGame/BossEvents.hpp"
+#include "game/Screens/ScreenGame/Game.hpp"
 #include "game/Screens/ScreenGame/Hud/BossBar.hpp"
 #include "zellibrary/ads/ZelAds/ZelAds.hpp"
 
@@ -98,7 +99,7 @@ TEST_F(RunTest, ABossRollsAtLeastAtTwoHundredAndDropsFromAboveTheGround) {
     for (const Case& c : {Case{{}, {-20, bottom - 150}, 215},
                           Case{{.x = 40, .y = 10, .health = 3, .xSpeed = 150}, {40, 10}, 300},
                           Case{{.xSpeed = 200}, {-20, bottom - 150}, 200}}) {
-        const Boss& boss = stage().add<Boss>(services().world, c.options);
+        const Boss& boss = stage().add<Boss>(services().world, stage(), c.options);
         EXPECT_EQ(boss.position(), c.position);
         EXPECT_NEAR(engine::Body::of(boss)->linearVelocity().x, c.speed, 0.001);
         EXPECT_EQ(boss.initialHealth(), c.options.health);
@@ -374,6 +375,35 @@ TEST_F(PauseTest, ExitLeavesNothingOfTheRunBehind) {
     die();
     EXPECT_EQ(exitAndCount(), afterQuietRun);
     EXPECT_THAT(results, IsEmpty());
+}
+
+TEST_F(PauseTest, TheLabelOfABossWhoDiesAsTheSceneIsLeftGoesWithIt) {
+    const auto isLabelShown = [this] { return testing::Value(texts(), Contains("+100")); };
+    const auto awaitRunGone = [this] { runUntil([this] { return all<Game>().empty(); }); };
+
+    awaitBoss();
+    boss()->bossDeath();
+    pause();
+    choose("Exit");
+    awaitRunGone();
+    EXPECT_FALSE(isLabelShown()) << "at home";
+
+    startRunning();
+    crash();
+    crash();
+    awaitBoss();
+    crash();
+    ASSERT_EQ(lives, 0);
+    // The boss rolls on behind the dead hero, and meets nothing.
+    for (Enemy* enemy : all<Enemy>()) {
+        enemy->deactivate();
+    }
+    run(1400ms);
+    boss()->bossDeath();
+    ASSERT_TRUE(isLabelShown());
+    awaitRunGone();
+    EXPECT_EQ(engine().scenes().currentSceneName(), gameOverSceneName);
+    EXPECT_FALSE(isLabelShown()) << "at game over";
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "game/Screens/ScreenGame/GameConfiguration.hpp"
 #include "player/Player.hpp"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace test {
@@ -229,6 +231,54 @@ TEST_P(EveryScreen, TheFloorCarriesTheHeroAndSpansTheScreenFromTheFirstFrame) {
         }
     }
     EXPECT_THAT(gaps, AllOf(testing::SizeIs(testing::Ge(1)), Each(testing::DoubleNear(19, 0.01))));
+}
+
+class EveryLaunchSize : public CourseTest, public testing::WithParamInterface<ScreenCase> {
+protected:
+    /// The top of the first body of the floor.
+    double grass() {
+        const auto tiles = all<Floor>();
+        const auto tile = std::ranges::find_if(
+            tiles, [](const Floor* each) { return engine::Body::of(*each) != nullptr; });
+        engine::ensure(tile != tiles.end(), "the floor has no body");
+        return engine::Body::of(**tile)->contentBounds().top;
+    }
+    double feet() { return heroBody().contentBounds().bottom; }
+};
+
+// Two phones, a tablet, half of a wide screen, a square and two upright screens.
+INSTANTIATE_TEST_SUITE_P(
+    , EveryLaunchSize,
+    testing::Values(ScreenCase{{960, 640}, false}, ScreenCase{{2272, 1280}, true},
+                    ScreenCase{{1024, 768}, false}, ScreenCase{{1024, 768}, true},
+                    ScreenCase{{960, 1080}, false}, ScreenCase{{960, 1080}, true},
+                    ScreenCase{{960, 960}, false}, ScreenCase{{768, 1024}, true},
+                    ScreenCase{{640, 1136}, false}),
+    [](const auto& test) {
+        return fmt::format("{}x{}{}", test.param.pixels.width, test.param.pixels.height,
+                           test.param.hasNoAds ? "NoAds" : "");
+    });
+
+// On a phone he starts 60 above the bottom of the screen, a little into the grass, and the first
+// step of the world, which comes before the first frame is drawn, sets him on it.
+TEST_P(EveryLaunchSize, TheHeroStartsOnTheGrassAndTheRunCanEnd) {
+    options.pixels = GetParam().pixels;
+    library().credits().setCredits(kCreditNoAds, GetParam().hasNoAds ? 1 : 0);
+    isCourseLive = false;
+    startRun();
+    const double lift = GetParam().hasNoAds ? 0 : 34;
+    EXPECT_NEAR(hero().y(), library().screen().screenBottom - 60 - lift, 0.001);
+    EXPECT_NEAR(feet() - grass(), 8, 0.01);
+    for (int frame = 0; frame < 30; ++frame) {
+        run();
+        ASSERT_NEAR(feet(), grass(), 0.5) << "frame " << frame;
+    }
+
+    for (int life = 0; life < 3; ++life) {
+        crash();
+    }
+    run(2s);
+    EXPECT_EQ(results.size(), 1);
 }
 
 } // namespace

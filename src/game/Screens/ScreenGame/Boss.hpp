@@ -35,7 +35,9 @@ public:
         double xSpeed = 215; ///< Units per second. Less than 200 is doubled.
     };
 
-    Boss(const World& world, const Options& options);
+    /// His points are shown in `view`, which lies still on the screen: the run's view, so that they
+    /// leave with it.
+    Boss(const World& world, engine::Group& view, const Options& options);
 
     int initialHealth() const { return initialHealth_; }
 
@@ -55,6 +57,7 @@ private:
     void pointsAnimation(int points) const;
 
     const World& world_;
+    engine::Group& view_;
     engine::Sprite& sprite_;
     engine::Sprite& smokeSprite_;
     engine::Sprite& healthSmoke1_;

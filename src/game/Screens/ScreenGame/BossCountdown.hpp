@@ -14,10 +14,11 @@ struct World;
 /// Sends one boss after another in pursuit of the hero, each stronger than the last.
 class BossCountdown {
 public:
-    /// The countdown runs on `timers`, and pauses and stops with them. Bosses are put in `camera`.
-    BossCountdown(const World& world, engine::Group& camera, const Character& hero,
-                  NamedTimers& timers)
-        : world_(world), camera_(camera), hero_(hero), timers_(timers) {}
+    /// The countdown runs on `timers`, and pauses and stops with them. Bosses are put in `camera`,
+    /// and show their points in `view`, the run's view.
+    BossCountdown(const World& world, engine::Group& view, engine::Group& camera,
+                  const Character& hero, NamedTimers& timers)
+        : world_(world), view_(view), camera_(camera), hero_(hero), timers_(timers) {}
 
     /// With `force`, the next boss is as weak as the first.
     void startBossTimer(bool force = false);
@@ -33,6 +34,7 @@ private:
     void release(int health);
 
     const World& world_;
+    engine::Group& view_;
     engine::Group& camera_;
     const Character& hero_;
     NamedTimers& timers_;

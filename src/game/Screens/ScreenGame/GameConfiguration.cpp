@@ -18,6 +18,9 @@ namespace {
 using Screen = zel::ZelScreenDimensions;
 
 constexpr int kExtraLives = 2;
+/// Above the bottom of the screen, which the floor is laid by. Where the screen is at least as wide
+/// as a phone's, its top is at 0, so this is 60 short of its height; a taller screen's height would
+/// put the hero into the ground, or under it.
 constexpr double kStartHeight = 60;
 
 constexpr std::size_t kEnemyTableCount = 5;
@@ -96,7 +99,7 @@ ItemStage::Options itemTable(const Screen& screen) {
 } // namespace
 
 GameConfiguration::GameConfiguration(const zel::UiContext& ui)
-    : characterInitialY(ui.screen.screenHeight - kStartHeight),
+    : characterInitialY(ui.screen.screenBottom - kStartHeight),
       floorParams(floorTable(ui.screen, ui.art)), itemParams(itemTable(ui.screen)) {
     for (const std::size_t table : kEnemyLadder) {
         enemyLevelsParams.push_back(enemyTable(ui.screen, table));
