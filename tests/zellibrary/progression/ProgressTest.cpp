@@ -66,6 +66,20 @@ TEST_F(HighScoresTest, ANewCategoryStartsWithItsInitialScoresAndNeedsAnOrder) {
     EXPECT_THAT(scores.getHighScoresForCategory("run"), ElementsAre(50, 100));
 }
 
+TEST_F(HighScoresTest, AnOrderNamedAtRunTimeIsKeptAndAnUnknownOneIsRefused) {
+    // The game reads the name into a buffer of its own, which it then reuses.
+    std::string name = "kSortDescending";
+    auto scores = with({.sort = name});
+    name = "kSortSideways!!";
+    scores.addScoreToCategory("run", 1);
+    scores.addScoreToCategory("run", 2);
+    EXPECT_THAT(scores.getHighScoresForCategory("run"), ElementsAre(2, 1));
+
+    EXPECT_THAT([&] { with({.sort = name}).addScoreToCategory("run", 3); },
+                throwsError("ERROR : ZelHighScoreManager : sortScore - function expected got "
+                            "string instead"));
+}
+
 TEST_F(HighScoresTest, RecordsAreOrderedByTheGameAndDamagedOnesNeverReachIt) {
     library().settings().write(kHighScoresSettingsKey, R"({"old": 1,
         "run": {"scores": "x", "highScores": [3, {"time": "x"}, {"time": 20}]}})"_json);
