@@ -198,6 +198,25 @@ TEST_F(PlayerLevelTest, ClimbsOneLevelAtATimeAndKeepsItsOwnRulesAcrossAStart) {
     EXPECT_EQ(player({.key = "other"}).getLevel(), 1);
 }
 
+TEST_F(PlayerLevelTest, ACurveThatDoesNotGrowIsRefused) {
+    using Options = ZelPlayerLevelManager::Options;
+    for (const Options& flat : {Options{.base = 0}, Options{.base = 0.99},
+                                Options{.base = std::numeric_limits<double>::quiet_NaN()},
+                                Options{.initialExperience = 1500}}) {
+        EXPECT_THAT([&] { player(flat); },
+                    throwsError("ERROR : ZelPlayerLevelManager : new - the thresholds must grow: "
+                                "base must be 1 or more, and initialExperienceToLevelUp above "
+                                "initialExperience"))
+            << flat.base;
+    }
+    EXPECT_TRUE(library().settings().read("ZelPlayerLevelManager").is_null());
+
+    auto even = player({.base = 1});
+    even.setCurrentExperience(4000);
+    EXPECT_EQ(even.getLevel(), 3);
+    EXPECT_EQ(even.getExperienceToLevelUp(), 4500);
+}
+
 TEST_F(PlayerLevelTest, AtTheHighestLevelExperienceIsKeptAsGiven) {
     auto capped = player({.maxLevel = 2});
     capped.setCurrentExperience(50'000);
