@@ -280,6 +280,22 @@ TEST_F(TrialsTest, WholePeriodsRefillUpToTheMaximumAlsoWhileTheGameIsClosed) {
     EXPECT_EQ(after(10s), 60);
 }
 
+TEST_F(TrialsTest, RulesThatCannotRefillACreditAreRefused) {
+    const std::pair<ZelTrialsManager::Options, std::string> cases[] = {
+        {{}, "trialsCredit must name a credit"},
+        {{.trialsCredit = "tries", .trialsForUpdate = 0},
+         "updateTime and trialsForUpdate must be above 0"},
+        {{.trialsCredit = "tries", .updateTime = 0s},
+         "updateTime and trialsForUpdate must be above 0"},
+    };
+    for (const auto& [rules, text] : cases) {
+        const auto make = [&, &given = rules] {
+            ZelTrialsManager(library().credits(), library().settings(), engine().clock(), given);
+        };
+        EXPECT_THAT(make, throwsError("ERROR : ZelTrialsManager : init - " + text));
+    }
+}
+
 TEST_F(TrialsTest, AClockThatJumpsByYearsOrADamagedRecordCostsNoTime) {
     library().settings().write(kTrialsManagerKey, {{"lastUpdateTime", 1e300}});
     EXPECT_EQ(after(-years(20)), 0);
