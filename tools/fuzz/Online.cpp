@@ -83,8 +83,8 @@ void readGraphAnswers(const Input& input) {
     };
     zel::ZelLibrary& library = rig.boot();
     engine::Engine& engine = rig.engine();
-    zel::ZelFB social(engine.socialNetwork(), engine.http(), engine.dialogs(), library.settings(),
-                      {.appToken = "app", .graphOrigin = kGraph});
+    zel::ZelFB social(engine.socialNetwork(), engine.http(), engine.dialogs(), engine.console(),
+                      library.settings(), {.appToken = "app", .graphOrigin = kGraph});
 
     bool isThrough = false;
     rig.perform([&] {

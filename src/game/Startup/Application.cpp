@@ -30,8 +30,8 @@ void defineScene(const Services& services, std::string_view name) {
 
 NuboGetaway::NuboGetaway(engine::Engine& engine)
     : library_(engine, zelConfig(engine.deployment())),
-      social_(engine.socialNetwork(), engine.http(), engine.dialogs(), library_.settings(),
-              library_.config().configZelFB),
+      social_(engine.socialNetwork(), engine.http(), engine.dialogs(), engine.console(),
+              library_.settings(), library_.config().configZelFB),
       deviceSetUp_(engine.device()), captureBackKey_(engine.events()),
       localNotifications_(engine.localNotifications(), engine.clock(), library_.settings(),
                           library_.config().configZelLocalNotifications),

@@ -1,9 +1,12 @@
 #include "zellibrary/online/SocialQueue.hpp"
 
 #include "engine/device/Dialogs.hpp"
+#include "zellibrary/core/Diagnostics.hpp"
 #include "zellibrary/core/ZelTable.hpp"
 #include "zellibrary/online/GraphAnswers.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
+
+#include <fmt/format.h>
 
 #include <string_view>
 #include <utility>
@@ -19,8 +22,9 @@ constexpr std::string_view kDidLoginKey = "kZelFBDidLogin";
 } // namespace
 
 SocialQueue::SocialQueue(engine::SocialNetwork& plugin, engine::Dialogs& dialogs,
-                         ZelSettingsFile& settings, Options options)
-    : plugin_(plugin), dialogs_(dialogs), settings_(settings), options_(std::move(options)) {}
+                         engine::Console& console, ZelSettingsFile& settings, Options options)
+    : plugin_(plugin), dialogs_(dialogs), console_(console), settings_(settings),
+      options_(std::move(options)) {}
 
 void SocialQueue::submit(SocialRequest request) {
     waiting_.push_back(std::move(request));
@@ -134,11 +138,16 @@ void SocialQueue::onGraphAnswer(const std::string& text) {
 void SocialQueue::collect(const engine::Json& page) {
     table::concatArray(result_, graph::entriesOf(page, current_->filter));
     const auto next = graph::nextPageOf(page, options_.graphOrigin);
-    if (next && pagesSeen_.insert(*next).second) {
+    if (!next || pagesSeen_.contains(*next)) {
+        complete();
+    } else if (pagesSeen_.size() >= kMaxPages) {
+        warn(console_, "ZelFB", "collectList",
+             fmt::format("the list has more than {} pages; it ends with those", kMaxPages));
+        complete();
+    } else {
+        pagesSeen_.insert(*next);
         current_->path = *next;
         sendCurrent();
-    } else {
-        complete();
     }
 }
 

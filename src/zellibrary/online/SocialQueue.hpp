@@ -14,8 +14,9 @@
 #include <vector>
 
 namespace engine {
+class Console;
 class Dialogs;
-}
+} // namespace engine
 
 namespace zel {
 
@@ -50,8 +51,12 @@ public:
         std::string graphOrigin;
     };
 
-    SocialQueue(engine::SocialNetwork& plugin, engine::Dialogs& dialogs, ZelSettingsFile& settings,
-                Options options);
+    /// Of one list, at most: a graph that always links on must not hold up all that waits. A longer
+    /// list ends with these pages, and a warning.
+    static constexpr int kMaxPages = 100;
+
+    SocialQueue(engine::SocialNetwork& plugin, engine::Dialogs& dialogs, engine::Console& console,
+                ZelSettingsFile& settings, Options options);
 
     void submit(SocialRequest request);
     /// As last stored, so also from an earlier start.
@@ -71,6 +76,7 @@ private:
 
     engine::SocialNetwork& plugin_;
     engine::Dialogs& dialogs_;
+    engine::Console& console_;
     ZelSettingsFile& settings_;
     Options options_;
     bool loggedIn_ = false;

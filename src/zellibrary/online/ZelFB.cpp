@@ -21,9 +21,9 @@ using Type = SocialRequest::Type;
 } // namespace
 
 ZelFB::ZelFB(engine::SocialNetwork& plugin, engine::HttpClient& http, engine::Dialogs& dialogs,
-             ZelSettingsFile& settings, Config config)
+             engine::Console& console, ZelSettingsFile& settings, Config config)
     : http_(http), dialogs_(dialogs), config_(std::move(config)),
-      queue_(plugin, dialogs, settings,
+      queue_(plugin, dialogs, console, settings,
              {.appId = config_.appId,
               .permissions = config_.permissions,
               .graphOrigin = config_.graphOrigin}) {}

@@ -13,8 +13,9 @@
 #include <vector>
 
 namespace engine {
+class Console;
 class Dialogs;
-}
+} // namespace engine
 
 namespace zel {
 
@@ -47,7 +48,7 @@ public:
     static constexpr std::string_view kMe = "me";
 
     ZelFB(engine::SocialNetwork& plugin, engine::HttpClient& http, engine::Dialogs& dialogs,
-          ZelSettingsFile& settings, Config config);
+          engine::Console& console, ZelSettingsFile& settings, Config config);
 
     /// The callback also runs when the login failed or was cancelled: ask `didLogin`.
     void login(Callback callback = {}, std::optional<Permissions> permissions = std::nullopt);
@@ -64,7 +65,7 @@ public:
     void getPlatformInfo();
     /// The user of the answer becomes the one whom scores and achievements are reported for.
     void getUserInfo(Callback callback, std::string_view user = kMe);
-    /// Both hand over the entries of all pages as one list.
+    /// Both hand over the entries of all pages as one list, of `SocialQueue::kMaxPages` at most.
     void getUserFriends(Callback callback, std::string_view user = kMe);
     void getUserFriendsWithApp(Callback callback, std::string_view user = kMe);
 

@@ -26,8 +26,11 @@ void ZelLocalNotifications::registerNotification(std::string_view title, std::ch
                                                  Repeats repeats) {
     const engine::LocalNotification& options = getOptionsOfNotif(title);
     service_.schedule(delay, options);
+    if (!repeats.interval) {
+        return;
+    }
     for (int i = 1; i <= repeats.count; ++i) {
-        service_.schedule(delay + repeats.interval * i, options);
+        service_.schedule(delay + *repeats.interval * i, options);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,10 @@ class ZelLocalNotifications {
 public:
     using Config = std::map<std::string, engine::LocalNotification, std::less<>>;
 
-    /// Further notifications after the first.
+    /// Further notifications after the first; none without an interval.
     struct Repeats {
         int count;
-        std::chrono::seconds interval;
+        std::optional<std::chrono::seconds> interval;
     };
 
     ZelLocalNotifications(engine::LocalNotifications& service, const engine::Clock& clock,

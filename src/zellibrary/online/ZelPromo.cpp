@@ -55,9 +55,11 @@ void ZelPromo::startUp() {
     if (!config_) {
         return;
     }
+    // An answer with a body is read whatever its status, and the opening offer follows even when
+    // the body held no offers, so that one of an earlier document is still shown.
     fetch_ =
         services_.http.request({.url = config_->url}, [this](const engine::HttpResponse& answer) {
-            if (answer.succeeded() && !answer.body.empty()) {
+            if (!answer.isError && !answer.body.empty()) {
                 load(answer.body);
                 displayPromo(kInitPromotion);
             }

@@ -26,17 +26,24 @@ ComesBefore orderOf(const Category& category) {
     if (const auto* own = std::get_if<ComesBefore>(&category.sort)) {
         return *own;
     }
-    const auto name = std::get<std::string_view>(category.sort);
+    const auto& name = std::get<std::string>(category.sort);
     if (name == kSortAscending) {
         return std::less<>();
     }
     return name == kSortDescending ? std::greater<>() : ComesBefore();
 }
 
+/// What the category gives in place of an order, as the game's scripts would name its type.
+std::string_view typeOfSort(const Category& category) {
+    const auto* name = std::get_if<std::string>(&category.sort);
+    return name != nullptr && !name->empty() ? "string" : "nil";
+}
+
 Scores sorted(Scores scores, const Category& category) {
     const ComesBefore order = orderOf(category);
     if (!order) {
-        fail(kModule, "sortScore", "function expected got nil instead");
+        fail(kModule, "sortScore",
+             fmt::format("function expected got {} instead", typeOfSort(category)));
     }
     std::ranges::stable_sort(scores, order);
     return scores;

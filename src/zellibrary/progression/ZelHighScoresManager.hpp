@@ -18,8 +18,9 @@ namespace zel {
 class ZelGameNetwork;
 class ZelSettingsFile;
 
-inline constexpr std::string_view kSortAscending = "kSortAscending";
-inline constexpr std::string_view kSortDescending = "kSortDescending";
+// Texts, so that a category's `sort` takes them as they are.
+inline constexpr const char* kSortAscending = "kSortAscending";
+inline constexpr const char* kSortDescending = "kSortDescending";
 inline constexpr std::string_view kHighScoresSettingsKey = "kHighScoresSettingsKey";
 
 /// The latest and the best scores of each category, kept in the settings. Every operation throws
@@ -40,8 +41,9 @@ public:
     struct Category {
         std::optional<Leaderboard> leaderboard;
         Scores initialScores;
-        /// `kSortAscending`, `kSortDescending`, or an order of the game's own.
-        std::variant<std::string_view, ComesBefore> sort;
+        /// `kSortAscending`, `kSortDescending`, or an order of the game's own. An empty name or
+        /// function is none.
+        std::variant<std::string, ComesBefore> sort;
         std::size_t size = 10;
     };
 

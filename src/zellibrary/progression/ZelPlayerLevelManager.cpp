@@ -1,6 +1,7 @@
 #include "zellibrary/progression/ZelPlayerLevelManager.hpp"
 
 #include "engine/core/EventChannel.hpp"
+#include "zellibrary/core/Diagnostics.hpp"
 #include "zellibrary/core/ZelTable.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
 
@@ -44,6 +45,11 @@ double storable(double experience) {
                      std::numeric_limits<double>::lowest());
 }
 
+/// Spans that do not grow would let one gain of experience climb through every level.
+bool grows(const Options& options) {
+    return options.base >= 1 && options.initialExperienceToLevelUp > options.initialExperience;
+}
+
 Json freshRecord(const Options& options) {
     Json record{
         {"initialLevel", options.initialLevel},
@@ -71,6 +77,11 @@ Json freshRecord(const Options& options) {
 ZelPlayerLevelManager::ZelPlayerLevelManager(ZelSettingsFile& settings,
                                              engine::EventChannel& events, Options options)
     : settings_(settings), events_(events), options_(std::move(options)) {
+    if (!grows(options_)) {
+        fail("ZelPlayerLevelManager", "new",
+             "the thresholds must grow: base must be 1 or more, and initialExperienceToLevelUp "
+             "above initialExperience");
+    }
     if (!savedInfo().is_object()) {
         settings_.write(key(), freshRecord(options_));
     }

@@ -35,8 +35,7 @@ struct PlayerLevelEvent {
 /// with the same key share.
 class ZelPlayerLevelManager {
 public:
-    /// No level lies further from 0, so that neither a damaged record nor a flat curve can keep the
-    /// game counting levels.
+    /// No level lies further from 0, so that a damaged record cannot keep the game counting levels.
     static constexpr int kLevelLimit = 100'000;
 
     /// They only fill a fresh record, and stand in for fields that are damaged.
@@ -50,6 +49,8 @@ public:
         double base = 1.32;
     };
 
+    /// Throws for options whose thresholds would not grow: a `base` below 1, or an
+    /// `initialExperienceToLevelUp` that is not above `initialExperience`.
     ZelPlayerLevelManager(ZelSettingsFile& settings, engine::EventChannel& events, Options options);
 
     const std::string& key() const { return options_.key; }

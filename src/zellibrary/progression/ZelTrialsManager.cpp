@@ -24,6 +24,9 @@ ZelTrialsManager::ZelTrialsManager(ZelCredits& credits, ZelSettingsFile& setting
 }
 
 void ZelTrialsManager::init(Options options) {
+    if (options.trialsCredit.empty()) {
+        fail("ZelTrialsManager", "init", "trialsCredit must name a credit");
+    }
     if (options.updateTime <= 0s || options.trialsForUpdate <= 0) {
         fail("ZelTrialsManager", "init", "updateTime and trialsForUpdate must be above 0");
     }

@@ -22,7 +22,8 @@ inline constexpr std::string_view kTrialsManagerKey = "kTrialsManagerKey";
 class ZelTrialsManager {
 public:
     struct Options {
-        std::string trialsCredit; ///< It must have a balance.
+        /// Required, as the library knows no credit of the game's; it must have a balance.
+        std::string trialsCredit;
         Balance trialsForUpdate = 1;
         Balance maxTrials = 50;
         std::chrono::seconds updateTime{10};
@@ -36,8 +37,8 @@ public:
     ZelTrialsManager(ZelCredits& credits, ZelSettingsFile& settings, const engine::Clock& clock,
                      Options options);
 
-    /// Takes new options; the first period of an installation begins here. The constructor calls
-    /// it.
+    /// Takes new options, and throws for options that cannot refill; the first period of an
+    /// installation begins here. The constructor calls it.
     void init(Options options);
     /// The options in force.
     const Options& params() const { return options_; }

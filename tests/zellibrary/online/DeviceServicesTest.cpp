@@ -261,10 +261,12 @@ protected:
 TEST_F(LocalNotificationsTest, SchedulesByTitleWithRepeatsOrAtADate) {
     auto notifications = create();
     notifications.registerNotification("hello", 60s, {.count = 2, .interval = 30s});
+    notifications.registerNotification("hello", 10s, {.count = 2});
+    notifications.registerNotification("hello", 20s, {.count = 1, .interval = 0s});
     engine::DateTime date = notifications.getUTCDate();
     ++date.hour;
     notifications.registerUTC("hello", date);
-    EXPECT_THAT(delays(), ElementsAre(60s, 90s, 120s, 1h));
+    EXPECT_THAT(delays(), ElementsAre(60s, 90s, 120s, 10s, 20s, 20s, 1h));
     EXPECT_THAT([&] { notifications.registerNotification("bye", 1s); },
                 throwsError("ERROR : ZelLocalNotifications : getOptionsOfNotif - Local "
                             "Notification not found for title 'bye'!"));

@@ -95,7 +95,7 @@ TEST_F(PromotionsTest, AcceptingBuysTheNamedProductOrTheOneBroughtAlong) {
     EXPECT_NE(library().products().getProduct("pack"), nullptr);
 }
 
-TEST_F(PromotionsTest, WhatIsOfTheWrongShapeIsPassedOverAndAnErrorShowsNothing) {
+TEST_F(PromotionsTest, WhatIsOfTheWrongShapeIsPassedOverAndOnlyANoAnswerShowsNothing) {
     serve(R"({"a": 5, "InitPromotion": {"alertText": "Hi", "acceptButton": [], "limit": -1,
               "product": {"name": "hat", "purchaseCredits": "all"}}})");
     start();
@@ -103,12 +103,21 @@ TEST_F(PromotionsTest, WhatIsOfTheWrongShapeIsPassedOverAndAnErrorShowsNothing) 
     EXPECT_EQ(answer(1), "Error|Product not available|OK");
     EXPECT_EQ(library().products().getProduct("hat")->chargedCreditsOfType("coins"), 60);
 
-    for (const test::LoopbackServer::Answer& failure :
-         {test::LoopbackServer::Answer{.status = 500, .body = "{}"}, {.body = ""}}) {
+    // Whatever else an answer with a body says, the offers that are known are offered.
+    const std::pair<test::LoopbackServer::Answer, bool> cases[] = {
+        {{.status = 500, .body = "{}"}, true},
+        {{.status = 503, .body = "<html>"}, true},
+        {{.status = 500}, false},
+        {{.body = ""}, false},
+    };
+    for (const auto& [failure, isShown] : cases) {
         server.on("/promo", failure);
         resume();
-        EXPECT_EQ(answer(kRefuse), "");
+        EXPECT_EQ(answer(kRefuse).empty(), !isShown) << failure.status << failure.body;
     }
+    server.stop();
+    resume();
+    EXPECT_EQ(answer(kRefuse), "");
 }
 
 } // namespace

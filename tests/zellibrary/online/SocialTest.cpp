@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@ namespace {
 using engine::Json;
 using test::LoopbackServer;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using Event = engine::SocialEvent::Type;
 
 constexpr const char* kPosted = "Share on Facebook: Message posted!";
@@ -28,7 +31,7 @@ protected:
     ZelFB& social() {
         if (!social_) {
             social_.emplace(engine().socialNetwork(), engine().http(), engine().dialogs(),
-                            library().settings(), config.configZelFB);
+                            engine().console(), library().settings(), config.configZelFB);
         }
         return *social_;
     }
@@ -163,6 +166,36 @@ TEST_F(GraphTest, PagingEndsWithWhatItHasAtAForeignCircularOrBrokenPage) {
         settle();
         EXPECT_EQ(Json(std::exchange(results, {})), R"([[{"name": "a"}]])"_json) << next;
     }
+}
+
+TEST_F(GraphTest, AListThatNeverEndsEndsWithItsFirstPagesAndHoldsNothingUp) {
+    std::atomic<int> served = 0;
+    server.handle("/me/friends", [&](const LoopbackServer::Request& /*request*/) {
+        const int page = ++served;
+        // Past twice the bound it fails, so that a client without one ends too.
+        if (page > 2 * SocialQueue::kMaxPages) {
+            return LoopbackServer::Answer{.status = 500};
+        }
+        const std::string next = server.url(fmt::format("/me/friends?after={}", page));
+        return LoopbackServer::Answer{
+            .body = Json{{"data", Json::array({{{"page", page}}})}, {"paging", {{"next", next}}}}
+                        .dump()};
+    });
+    server.on("/ann", {.body = R"({"id": "5"})"});
+
+    social().getUserFriends(keepResult());
+    social().getUserInfo(keepResult(), "ann");
+    settle();
+
+    EXPECT_EQ(served, SocialQueue::kMaxPages);
+    ASSERT_THAT(results, SizeIs(2));
+    EXPECT_THAT(results[0], SizeIs(SocialQueue::kMaxPages));
+    EXPECT_EQ(results[0].back(), Json({{"page", SocialQueue::kMaxPages}}));
+    EXPECT_EQ(results[1], R"({"id": "5"})"_json);
+    EXPECT_THAT(takeAlerts(), IsEmpty());
+    EXPECT_THAT(takeConsole(), HasSubstr(fmt::format("WARNING : ZelFB : collectList - the list "
+                                                     "has more than {} pages; it ends with those",
+                                                     SocialQueue::kMaxPages)));
 }
 
 TEST_F(GraphTest, DirectCallsAskForTheUserOnceAndEncodeAllTheySend) {

@@ -210,7 +210,7 @@ TEST_F(AchievementsTest, OneThatTheGameNetworkKnowsIsCompleteOnlyOnceItIsReporte
                .facebookURL = "page",
                .conditions = Conditions{{"coin", sumOf(1)}}}},
              1};
-    ZelFB social(engine().socialNetwork(), engine().http(), engine().dialogs(),
+    ZelFB social(engine().socialNetwork(), engine().http(), engine().dialogs(), engine().console(),
                  library().settings(), {.appToken = "a", .graphOrigin = graph.url()});
     ZelAchievementsReporter reporter(engine().events(), library().gameNetwork(), social);
     const auto settle = [this] {

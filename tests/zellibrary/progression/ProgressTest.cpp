@@ -66,6 +66,20 @@ TEST_F(HighScoresTest, ANewCategoryStartsWithItsInitialScoresAndNeedsAnOrder) {
     EXPECT_THAT(scores.getHighScoresForCategory("run"), ElementsAre(50, 100));
 }
 
+TEST_F(HighScoresTest, AnOrderNamedAtRunTimeIsKeptAndAnUnknownOneIsRefused) {
+    // The game reads the name into a buffer of its own, which it then reuses.
+    std::string name = "kSortDescending";
+    auto scores = with({.sort = name});
+    name = "kSortSideways!!";
+    scores.addScoreToCategory("run", 1);
+    scores.addScoreToCategory("run", 2);
+    EXPECT_THAT(scores.getHighScoresForCategory("run"), ElementsAre(2, 1));
+
+    EXPECT_THAT([&] { with({.sort = name}).addScoreToCategory("run", 3); },
+                throwsError("ERROR : ZelHighScoreManager : sortScore - function expected got "
+                            "string instead"));
+}
+
 TEST_F(HighScoresTest, RecordsAreOrderedByTheGameAndDamagedOnesNeverReachIt) {
     library().settings().write(kHighScoresSettingsKey, R"({"old": 1,
         "run": {"scores": "x", "highScores": [3, {"time": "x"}, {"time": 20}]}})"_json);
@@ -184,6 +198,25 @@ TEST_F(PlayerLevelTest, ClimbsOneLevelAtATimeAndKeepsItsOwnRulesAcrossAStart) {
     EXPECT_EQ(player({.key = "other"}).getLevel(), 1);
 }
 
+TEST_F(PlayerLevelTest, ACurveThatDoesNotGrowIsRefused) {
+    using Options = ZelPlayerLevelManager::Options;
+    for (const Options& flat : {Options{.base = 0}, Options{.base = 0.99},
+                                Options{.base = std::numeric_limits<double>::quiet_NaN()},
+                                Options{.initialExperience = 1500}}) {
+        EXPECT_THAT([&] { player(flat); },
+                    throwsError("ERROR : ZelPlayerLevelManager : new - the thresholds must grow: "
+                                "base must be 1 or more, and initialExperienceToLevelUp above "
+                                "initialExperience"))
+            << flat.base;
+    }
+    EXPECT_TRUE(library().settings().read("ZelPlayerLevelManager").is_null());
+
+    auto even = player({.base = 1});
+    even.setCurrentExperience(4000);
+    EXPECT_EQ(even.getLevel(), 3);
+    EXPECT_EQ(even.getExperienceToLevelUp(), 4500);
+}
+
 TEST_F(PlayerLevelTest, AtTheHighestLevelExperienceIsKeptAsGiven) {
     auto capped = player({.maxLevel = 2});
     capped.setCurrentExperience(50'000);
@@ -245,6 +278,22 @@ TEST_F(TrialsTest, WholePeriodsRefillUpToTheMaximumAlsoWhileTheGameIsClosed) {
     EXPECT_TRUE(trials().isMaxed());
     library().credits().setCredits("tries", 60);
     EXPECT_EQ(after(10s), 60);
+}
+
+TEST_F(TrialsTest, RulesThatCannotRefillACreditAreRefused) {
+    const std::pair<ZelTrialsManager::Options, std::string> cases[] = {
+        {{}, "trialsCredit must name a credit"},
+        {{.trialsCredit = "tries", .trialsForUpdate = 0},
+         "updateTime and trialsForUpdate must be above 0"},
+        {{.trialsCredit = "tries", .updateTime = 0s},
+         "updateTime and trialsForUpdate must be above 0"},
+    };
+    for (const auto& [rules, text] : cases) {
+        const auto make = [&, &given = rules] {
+            ZelTrialsManager(library().credits(), library().settings(), engine().clock(), given);
+        };
+        EXPECT_THAT(make, throwsError("ERROR : ZelTrialsManager : init - " + text));
+    }
 }
 
 TEST_F(TrialsTest, AClockThatJumpsByYearsOrADamagedRecordCostsNoTime) {
