@@ -286,26 +286,31 @@ TEST_F(Banner, APageAskedForBeforeAHideIsNeverShownAndTheNextRequestWaitsForIt) 
     EXPECT_THAT(asked(), ElementsAre("mobclix"));
 }
 
-TEST_F(Banner, ALateAnswerIsShownOnlyWhileAPageIsWanted) {
-    const std::string late =
-        "ZelBanner :: Warning :: Somehow reached an unreachable state (late response)\n";
-    server.on("/page", {.body = "late ad", .isHeld = true});
-    bootWith(
-        {entry("admediator_customHtml", "banner", R"("weight":1)"), houseAds(R"("weight":0)")});
+TEST_F(Banner, TheAnswerOfARequestGivenUpChangesNothing) {
+    // The client gives up on the silent server long after the mediator has: this test's 15 s of
+    // game time pass in far less than that.
+    options.http.timeout = 2s;
+    server.on("/page", {.isHeld = true});
+    bootWith({entry("admediator_customHtml", "banner", R"("weight":1,"bannerBackfillPriority":0)"),
+              houseAds(R"("bannerBackfillPriority":1)")});
     ads().showBanner();
-    runFor(15s);
-    EXPECT_THAT(temporaryFile("webview.html"), HasSubstr("a.example"));
-    server.release();
-    settle();
-    EXPECT_EQ(takeConsole(), late);
-    EXPECT_THAT(temporaryFile("webview.html"), HasSubstr("late ad"));
+    runFor(15s - engine::kFrameTime);
+    ASSERT_FALSE(popup().isShown());
+    runFrames();
+    ASSERT_TRUE(popup().isShown());
 
-    // A late failure empties the slot and stops the rotation.
-    engine().events().dispatch(zel::AdResponseEvent{.source = "admediator_customHtml"});
-    runFor(31s);
-    postPage("later still");
-    EXPECT_EQ(takeConsole(), late);
+    settle();
+    postPage("late ad");
+    EXPECT_EQ(takeConsole(),
+              "ZelBanner :: Warning :: Somehow reached an unreachable state (late response)\n");
+    EXPECT_TRUE(popup().isShown());
+    EXPECT_THAT(temporaryFile("webview.html"), HasSubstr("a.example"));
+
+    // The house ad rotates: the silent server is asked again, and given up again.
+    runFor(30s);
     EXPECT_FALSE(popup().isShown());
+    runFor(15s);
+    EXPECT_TRUE(popup().isShown());
 }
 
 TEST_F(Banner, ALateAnswerDoesNotKeepASilentNetworkFromBeingGivenUp) {
@@ -386,13 +391,16 @@ std::string tooDeepPage() {
 }
 
 TEST_F(Banner, APageThatCannotBeShownOrReachesForOtherFilesIsTakenAway) {
-    bootWith({houseAds(R"("weight":1)")});
+    server.on("/page", {.body = tooDeepPage()});
+    bootWith({entry("admediator_customHtml", "banner", R"("weight":1)")});
     ads().showBanner();
-    postPage(tooDeepPage());
     settle();
     EXPECT_FALSE(popup().isShown());
 
-    postPage(linkPage("file://" + documentPath("ZelCreditsFile.json").string()));
+    server.on("/page",
+              {.body = linkPage("file://" + documentPath("ZelCreditsFile.json").string())});
+    ads().hideBanner();
+    ads().showBanner();
     settle();
     ASSERT_TRUE(popup().isShown());
     tap({100, 20});
@@ -403,9 +411,9 @@ TEST_F(Banner, APageThatCannotBeShownOrReachesForOtherFilesIsTakenAway) {
 }
 
 TEST_F(Banner, AfterAPageThatCannotBeShownItsHideLeavesThePopupToOthers) {
-    bootWith({houseAds(R"("weight":1)")});
+    server.on("/page", {.body = tooDeepPage()});
+    bootWith({entry("admediator_customHtml", "banner", R"("weight":1)")});
     ads().showBanner();
-    postPage(tooDeepPage());
     settle();
     popup().show({.url = server.url("/other")});
     ads().hideBanner();
