@@ -286,6 +286,45 @@ TEST_F(Banner, APageAskedForBeforeAHideIsNeverShownAndTheNextRequestWaitsForIt) 
     EXPECT_THAT(asked(), ElementsAre("mobclix"));
 }
 
+TEST_F(Banner, AHideForgetsTheNetworkThatWaitedItsTurn) {
+    server.on("/page", {.body = "ad"});
+    bootWith({entry("admediator_customHtml", "banner", R"("weight":1)"),
+              entry("mobclix", "banner", R"("weight":0)")});
+    ads().showBanner();
+    ads().banner().showBanner("mobclix");
+    ads().hideBanner();
+    settle();
+    runFor(15s);
+    EXPECT_THAT(asked(), IsEmpty());
+    EXPECT_FALSE(popup().isShown());
+}
+
+TEST_F(Banner, APageAskedForBeforeAHideStaysAwayWhenAnAdapterWaitedItsTurn) {
+    server.on("/page", {.body = "hidden ad"});
+    bootWith(
+        {entry("admediator_customHtml", "banner", R"("weight":1)"), houseAds(R"("weight":0)")});
+    ads().showBanner();
+    ads().hideBanner();
+    ads().banner().showBanner("admediator_houseads");
+    settle();
+    EXPECT_TRUE(popup().isShown());
+    EXPECT_THAT(temporaryFile("webview.html"),
+                testing::AllOf(HasSubstr("a.example"), Not(HasSubstr("hidden ad"))));
+}
+
+TEST_F(Banner, AfterASuccessBackFillAsksTheSameNetworksAgain) {
+    bootWith({entry("mobclix", "banner", R"("weight":1,"bannerBackfillPriority":0)"),
+              entry("mopub", "banner", R"("bannerBackfillPriority":1)"),
+              entry("revmob", "banner", R"("bannerBackfillPriority":2)")});
+    for (int round = 0; round < 2; ++round) {
+        ads().showBanner();
+        mobclix->loaded(false);
+        mopub->loaded(true, kBanner);
+        EXPECT_THAT(asked(), ElementsAre("mobclix", "mopub")) << round;
+        ads().hideBanner();
+    }
+}
+
 TEST_F(Banner, TheAnswerOfARequestGivenUpChangesNothing) {
     // The client gives up on the silent server long after the mediator has: this test's 15 s of
     // game time pass in far less than that.
