@@ -61,6 +61,26 @@ TEST_F(AdConfiguration, ThatCannotBeHadLeavesTheGameWithoutAds) {
     }
 }
 
+TEST_F(AdConfiguration, IsNotAskedForWithoutAHostAndTheWarningNamesWhatToSet) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"hosts.files", "the deployment value hosts.files is not set"},
+        {"", "its host is not set"},
+    };
+    for (const auto& [setting, reason] : cases) {
+        config.configZelAds->urlAndroid = "";
+        config.configZelAds->hostSetting = setting;
+        library();
+        settle();
+        const std::string boot = takeConsole();
+        EXPECT_THAT(boot, HasSubstr("WARNING : ZelAds : init - no ads, since " + reason + '\n'));
+        EXPECT_THAT(boot, Not(HasSubstr("Error")));
+        ads().showBanner();
+        EXPECT_EQ(takeConsole(), kNoNetwork);
+        restart();
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(AdConfiguration, AFaultyEntryIsReportedAndCostsNoOther) {
     bootWith({entry("revmob", "banner", R"("weight":-1)"),
               entry("revmob", "banner", R"("bannerWeight":1.5)"),
