@@ -40,6 +40,7 @@ std::string withoutScheme(std::string_view origin) {
 void addAdTables(zel::LibraryConfig& config, const Deployment& deployment) {
     config.configZelAds = {.urliOS = deployment.url("files", "/ads/nubogetaway-ads-ios.json"),
                            .urlAndroid = deployment.url("files", "/ads/nubogetaway-ads-and.json"),
+                           .hostSetting = Deployment::hostKey("files"),
                            .noAdsCredit = std::string(kCreditNoAds),
                            .endpoints = adEndpoints(deployment)};
     config.configZelMoreGames = {.url = deployment.url("games", "/?from=nubogetaway"),

@@ -98,9 +98,10 @@ zel::ZelPush::Config pushTable(const Deployment& deployment, bool debug) {
 
 void addOnlineTables(zel::LibraryConfig& config, const Deployment& deployment) {
     config.configZelRating = ratingTable(config.configZel, deployment);
-    config.configZelRegister = {.iOS = deployment.url("shortLinks", "/nubogetaway-register"),
-                                .android =
-                                    deployment.url("shortLinks", "/nubogetawayand-register")};
+    config.configZelRegister = {
+        .url = {.iOS = deployment.url("shortLinks", "/nubogetaway-register"),
+                .android = deployment.url("shortLinks", "/nubogetawayand-register")},
+        .hostSetting = Deployment::hostKey("shortLinks")};
     config.configZelFB = socialTable(deployment);
     config.configZelPush = pushTable(deployment, config.configZel.debug);
     config.configZelLocalNotifications = reminderTable();

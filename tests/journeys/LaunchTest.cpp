@@ -25,6 +25,30 @@ TEST(LaunchJourney, AnUnreadableDeploymentIsReportedAndTheGameRuns) {
     EXPECT_THAT(game.console(), testing::HasSubstr("deployment.json is unreadable"));
 }
 
+TEST(LaunchJourney, AsShippedEachStartNamesOnceWhatIsNotSetAndPrintsNoError) {
+    const std::string warnings[] = {
+        "WARNING : ZelAds : init - no ads, since the deployment value hosts.files is not set\n",
+        "WARNING : ZelRegister : register - not registered, since the deployment value "
+        "hosts.shortLinks is not set\n",
+    };
+    Journey game;
+    for (int start = 0; start < 2; ++start) {
+        game.frames(30);
+        game.settle();
+        EXPECT_EQ(game.quit(), 0);
+    }
+    const std::string console = game.console();
+    for (const std::string& warning : warnings) {
+        std::size_t count = 0;
+        for (auto at = console.find(warning); at != std::string::npos;
+             at = console.find(warning, at + 1)) {
+            ++count;
+        }
+        EXPECT_EQ(count, 2) << warning;
+    }
+    EXPECT_THAT(console, testing::Not(testing::ContainsRegex("ERROR|Error")));
+}
+
 TEST(LaunchJourney, TheGameStartsAgainAfterBeingKilled) {
     Journey game;
     game.frames(30);

@@ -82,12 +82,16 @@ std::string Deployment::value(std::string_view key) const {
 }
 
 std::string Deployment::url(std::string_view host, std::string_view path) const {
-    std::string address = value(std::string(kHostPrefix).append(host));
+    std::string address = value(hostKey(host));
     if (address.empty() || path.empty()) {
         return address;
     }
     // Without the slash, the path would go on the host's name.
     return address.append(path.starts_with('/') ? "" : "/").append(path);
+}
+
+std::string Deployment::hostKey(std::string_view host) {
+    return std::string(kHostPrefix).append(host);
 }
 
 } // namespace engine

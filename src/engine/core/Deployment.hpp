@@ -26,9 +26,12 @@ public:
 
     /// The text under a dotted key such as "push.release.appKey"; empty when it is unset.
     std::string value(std::string_view key) const;
-    /// The origin set under "hosts." + `host`, followed by `path`; empty when the host is unset.
+    /// The origin set under `hostKey(host)`, followed by `path`; empty when the host is unset.
     /// A request for the empty address fails on the next frame without touching the network.
     std::string url(std::string_view host, std::string_view path = {}) const;
+
+    /// The dotted key of a host, as "hosts.files", to tell a player which one to set.
+    static std::string hostKey(std::string_view host);
 
 private:
     Values values_;

@@ -16,4 +16,9 @@ void warn(engine::Console& console, std::string_view module, std::string_view fu
     console.print(fmt::format("WARNING : {} : {} - {}", module, function, text));
 }
 
+std::string unsetHost(std::string_view hostSetting) {
+    return hostSetting.empty() ? "its host is not set"
+                               : fmt::format("the deployment value {} is not set", hostSetting);
+}
+
 } // namespace zel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -14,5 +15,9 @@ namespace zel {
 /// Prints "WARNING : module : function - text".
 void warn(engine::Console& console, std::string_view module, std::string_view function,
           std::string_view text);
+
+/// Why a request to an empty address, which stands for a host that is not set, was not sent:
+/// "the deployment value <hostSetting> is not set", or without its name "its host is not set".
+std::string unsetHost(std::string_view hostSetting);
 
 } // namespace zel

@@ -29,6 +29,11 @@ void ZelRegister::registerInstallation() {
         warn(console_, kModule, "register", "no url found!");
         return;
     }
+    if (url->empty()) {
+        warn(console_, kModule, "register",
+             "not registered, since " + unsetHost(config_->hostSetting));
+        return;
+    }
     request_ = http_.request({.url = *url}, [this](const engine::HttpResponse& response) {
         registerListener(response);
     });
@@ -38,7 +43,7 @@ std::optional<std::string> ZelRegister::getRegisterURL() const {
     if (!config_) {
         fail(kModule, "getRegisterURL", "configZelRegister not found!");
     }
-    return config_->forStore(store_);
+    return config_->url.forStore(store_);
 }
 
 void ZelRegister::registerListener(const engine::HttpResponse& response) {

@@ -20,15 +20,20 @@ class ZelSettingsFile;
 /// Tells the maker of this installation, once.
 class ZelRegister {
 public:
-    /// The address to ask.
-    using Config = PerStore;
+    struct Config {
+        /// The address to ask; an empty one stands for a host that is not set.
+        PerStore url;
+        /// What sets that host, for the warning when it is not set.
+        std::string hostSetting;
+    };
 
     static constexpr std::string_view kRegisteredKey = "kZelRegistered";
 
     ZelRegister(engine::HttpClient& http, ZelSettingsFile& settings, engine::Console& console,
                 ZelStore store, std::optional<Config> config);
 
-    /// Sends the request unless one has ever succeeded.
+    /// Sends the request unless one has ever succeeded. Without a host nothing is sent, and the
+    /// next start tries again.
     void registerInstallation();
 
 private:

@@ -61,6 +61,26 @@ TEST_F(AdConfiguration, ThatCannotBeHadLeavesTheGameWithoutAds) {
     }
 }
 
+TEST_F(AdConfiguration, IsNotAskedForWithoutAHostAndTheWarningNamesWhatToSet) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"hosts.files", "the deployment value hosts.files is not set"},
+        {"", "its host is not set"},
+    };
+    for (const auto& [setting, reason] : cases) {
+        config.configZelAds->urlAndroid = "";
+        config.configZelAds->hostSetting = setting;
+        library();
+        settle();
+        const std::string boot = takeConsole();
+        EXPECT_THAT(boot, HasSubstr("WARNING : ZelAds : init - no ads, since " + reason + '\n'));
+        EXPECT_THAT(boot, Not(HasSubstr("Error")));
+        ads().showBanner();
+        EXPECT_EQ(takeConsole(), kNoNetwork);
+        restart();
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(AdConfiguration, AFaultyEntryIsReportedAndCostsNoOther) {
     bootWith({entry("revmob", "banner", R"("weight":-1)"),
               entry("revmob", "banner", R"("bannerWeight":1.5)"),
@@ -286,26 +306,70 @@ TEST_F(Banner, APageAskedForBeforeAHideIsNeverShownAndTheNextRequestWaitsForIt) 
     EXPECT_THAT(asked(), ElementsAre("mobclix"));
 }
 
-TEST_F(Banner, ALateAnswerIsShownOnlyWhileAPageIsWanted) {
-    const std::string late =
-        "ZelBanner :: Warning :: Somehow reached an unreachable state (late response)\n";
-    server.on("/page", {.body = "late ad", .isHeld = true});
+TEST_F(Banner, AHideForgetsTheNetworkThatWaitedItsTurn) {
+    server.on("/page", {.body = "ad"});
+    bootWith({entry("admediator_customHtml", "banner", R"("weight":1)"),
+              entry("mobclix", "banner", R"("weight":0)")});
+    ads().showBanner();
+    ads().banner().showBanner("mobclix");
+    ads().hideBanner();
+    settle();
+    runFor(15s);
+    EXPECT_THAT(asked(), IsEmpty());
+    EXPECT_FALSE(popup().isShown());
+}
+
+TEST_F(Banner, APageAskedForBeforeAHideStaysAwayWhenAnAdapterWaitedItsTurn) {
+    server.on("/page", {.body = "hidden ad"});
     bootWith(
         {entry("admediator_customHtml", "banner", R"("weight":1)"), houseAds(R"("weight":0)")});
     ads().showBanner();
-    runFor(15s);
-    EXPECT_THAT(temporaryFile("webview.html"), HasSubstr("a.example"));
-    server.release();
+    ads().hideBanner();
+    ads().banner().showBanner("admediator_houseads");
     settle();
-    EXPECT_EQ(takeConsole(), late);
-    EXPECT_THAT(temporaryFile("webview.html"), HasSubstr("late ad"));
+    EXPECT_TRUE(popup().isShown());
+    EXPECT_THAT(temporaryFile("webview.html"),
+                testing::AllOf(HasSubstr("a.example"), Not(HasSubstr("hidden ad"))));
+}
 
-    // A late failure empties the slot and stops the rotation.
-    engine().events().dispatch(zel::AdResponseEvent{.source = "admediator_customHtml"});
-    runFor(31s);
-    postPage("later still");
-    EXPECT_EQ(takeConsole(), late);
+TEST_F(Banner, AfterASuccessBackFillAsksTheSameNetworksAgain) {
+    bootWith({entry("mobclix", "banner", R"("weight":1,"bannerBackfillPriority":0)"),
+              entry("mopub", "banner", R"("bannerBackfillPriority":1)"),
+              entry("revmob", "banner", R"("bannerBackfillPriority":2)")});
+    for (int round = 0; round < 2; ++round) {
+        ads().showBanner();
+        mobclix->loaded(false);
+        mopub->loaded(true, kBanner);
+        EXPECT_THAT(asked(), ElementsAre("mobclix", "mopub")) << round;
+        ads().hideBanner();
+    }
+}
+
+TEST_F(Banner, TheAnswerOfARequestGivenUpChangesNothing) {
+    // The client gives up on the silent server long after the mediator has: this test's 15 s of
+    // game time pass in far less than that.
+    options.http.timeout = 2s;
+    server.on("/page", {.isHeld = true});
+    bootWith({entry("admediator_customHtml", "banner", R"("weight":1,"bannerBackfillPriority":0)"),
+              houseAds(R"("bannerBackfillPriority":1)")});
+    ads().showBanner();
+    runFor(15s - engine::kFrameTime);
+    ASSERT_FALSE(popup().isShown());
+    runFrames();
+    ASSERT_TRUE(popup().isShown());
+
+    settle();
+    postPage("late ad");
+    EXPECT_EQ(takeConsole(),
+              "ZelBanner :: Warning :: Somehow reached an unreachable state (late response)\n");
+    EXPECT_TRUE(popup().isShown());
+    EXPECT_THAT(temporaryFile("webview.html"), HasSubstr("a.example"));
+
+    // The house ad rotates: the silent server is asked again, and given up again.
+    runFor(30s);
     EXPECT_FALSE(popup().isShown());
+    runFor(15s);
+    EXPECT_TRUE(popup().isShown());
 }
 
 TEST_F(Banner, ALateAnswerDoesNotKeepASilentNetworkFromBeingGivenUp) {
@@ -386,13 +450,16 @@ std::string tooDeepPage() {
 }
 
 TEST_F(Banner, APageThatCannotBeShownOrReachesForOtherFilesIsTakenAway) {
-    bootWith({houseAds(R"("weight":1)")});
+    server.on("/page", {.body = tooDeepPage()});
+    bootWith({entry("admediator_customHtml", "banner", R"("weight":1)")});
     ads().showBanner();
-    postPage(tooDeepPage());
     settle();
     EXPECT_FALSE(popup().isShown());
 
-    postPage(linkPage("file://" + documentPath("ZelCreditsFile.json").string()));
+    server.on("/page",
+              {.body = linkPage("file://" + documentPath("ZelCreditsFile.json").string())});
+    ads().hideBanner();
+    ads().showBanner();
     settle();
     ASSERT_TRUE(popup().isShown());
     tap({100, 20});
@@ -403,9 +470,9 @@ TEST_F(Banner, APageThatCannotBeShownOrReachesForOtherFilesIsTakenAway) {
 }
 
 TEST_F(Banner, AfterAPageThatCannotBeShownItsHideLeavesThePopupToOthers) {
-    bootWith({houseAds(R"("weight":1)")});
+    server.on("/page", {.body = tooDeepPage()});
+    bootWith({entry("admediator_customHtml", "banner", R"("weight":1)")});
     ads().showBanner();
-    postPage(tooDeepPage());
     settle();
     popup().show({.url = server.url("/other")});
     ads().hideBanner();

@@ -228,10 +228,16 @@ TEST_F(BootTest, RegistrationIsTriedAtEachStartUntilItSucceeds) {
         return takeConsole();
     };
     config.configZelSettingsFile = engine::Json::object();
-    config.configZelRegister = {.iOS = server.url("/ios")};
+    config.configZelRegister = {.url = {.iOS = server.url("/ios")}};
     EXPECT_THAT(start(), HasSubstr("WARNING : ZelRegister : register - no url found!"));
 
-    config.configZelRegister->android = server.url("/android");
+    // The empty address stands for a host that nobody set: nothing is sent, and nothing failed.
+    config.configZelRegister->url.android = "";
+    config.configZelRegister->hostSetting = "hosts.links";
+    EXPECT_EQ(start(), "WARNING : ZelRegister : register - not registered, since the deployment "
+                       "value hosts.links is not set\n");
+
+    config.configZelRegister->url.android = server.url("/android");
     EXPECT_EQ(start(),
               "ERROR : ZelRegister : registerListener - Register network request error!\n");
     server.on("/android", {});

@@ -11,6 +11,7 @@
 #include "zellibrary/ads/common/AdContext.hpp"
 #include "zellibrary/ads/common/AdDocument.hpp"
 #include "zellibrary/ads/common/AdRequest.hpp"
+#include "zellibrary/core/Diagnostics.hpp"
 #include "zellibrary/storage/ZelCredits.hpp"
 
 #include <fmt/format.h>
@@ -43,7 +44,10 @@ void ZelAds::init() {
     const auto url = config_
                          ? store_.choose(config_->urlAndroid, config_->urliOS, config_->urlAmazon)
                          : std::nullopt;
-    if (url) {
+    if (url && url->empty()) {
+        warn(context_.ui.console, "ZelAds", "init",
+             "no ads, since " + unsetHost(config_->hostSetting));
+    } else if (url) {
         download_ = context_.http.request(
             {.url = *url, .maxBodyBytes = kMaxAdAnswerBytes},
             [this](const engine::HttpResponse& response) { onDocument(response); });

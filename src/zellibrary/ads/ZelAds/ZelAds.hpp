@@ -29,10 +29,13 @@ struct NetworkEntry;
 class ZelAds {
 public:
     struct Config {
-        /// The ad configuration of each store's build.
+        /// The ad configuration of each store's build; an empty address stands for a host that
+        /// is not set.
         std::optional<std::string> urliOS;
         std::optional<std::string> urlAndroid;
         std::optional<std::string> urlAmazon;
+        /// What sets that host, for the warning when it is not set.
+        std::string hostSetting;
         /// A balance of this credit above 0 switches banners and interstitials off.
         std::optional<std::string> noAdsCredit;
         /// The page of `showFullWebView`.
@@ -56,6 +59,7 @@ public:
     ~ZelAds();
 
     /// Asks for the ad configuration. Until that has arrived there is no network to show anything.
+    /// Without a host it asks nothing, and says which setting is missing.
     void init();
 
     bool hasNoAdsCredits() const;

@@ -101,9 +101,9 @@ void ZelBanner::send(const Network& network) {
 
 void ZelBanner::onAnswer(const AdResponseEvent& answer) {
     const std::string network = answer.source.empty() ? current_ : answer.source;
-    const bool wasCanceled = request_ && request_->network == network && request_->isCanceled;
+    const bool isWanted = request_ && request_->network == network && !request_->isCanceled;
     complete(answer.available, network);
-    if (answer.available && !wasCanceled && !isSuppressed_) {
+    if (answer.available && isWanted && !isSuppressed_) {
         displayPage(answer.htmlContent
                         ? *answer.htmlContent
                         : adMediator_.imagePage(answer.adUrl, answer.imageUrl, '\''));
@@ -112,25 +112,28 @@ void ZelBanner::onAnswer(const AdResponseEvent& answer) {
 
 void ZelBanner::complete(bool success, std::string_view network) {
     const std::optional<Request> request = takeRequest(network.empty() ? current_ : network);
-    // A late answer leaves the time-out alone, which by then is that of another request.
-    if (request) {
-        timeout_.cancel();
+    // The answer of a request that was given up changes nothing, not even the time-out: by then
+    // the slot and the time-out are another request's.
+    if (!request) {
+        if (success) {
+            context_.ui.console.print(
+                "ZelBanner :: Warning :: Somehow reached an unreachable state (late response)");
+        }
+        return;
     }
+    timeout_.cancel();
     if (success) {
         triedAsBackfill_.clear();
-    }
-    if (success && !request) {
-        context_.ui.console.print(
-            "ZelBanner :: Warning :: Somehow reached an unreachable state (late response)");
-    } else if (success && !request->isCanceled) {
-        startRotation();
-    } else {
-        emptySlot();
-        if (request && !deferred_.empty()) {
-            showBanner(deferred_);
-        } else if (request && !request->isCanceled) {
-            backFill();
+        if (!request->isCanceled) {
+            startRotation();
+            return;
         }
+    }
+    emptySlot();
+    if (!deferred_.empty()) {
+        showBanner(deferred_);
+    } else if (!success && !request->isCanceled) {
+        backFill();
     }
 }
 

@@ -24,7 +24,8 @@ struct AdResponseEvent;
 /// Keeps one banner slot filled from several networks: picks one by weight, falls back on the
 /// others when it fails or stays silent, and picks afresh some time after each success.
 ///
-/// One request is out at a time. Its timers survive `ZelTimer::cancelAll`.
+/// One request is out at a time, and an answer that comes after it was given up changes nothing.
+/// Its timers survive `ZelTimer::cancelAll`.
 class ZelBanner {
 public:
     static constexpr Milliseconds kResponseTimeout{15000};
