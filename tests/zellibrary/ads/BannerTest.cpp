@@ -346,9 +346,7 @@ TEST_F(Banner, AfterASuccessBackFillAsksTheSameNetworksAgain) {
 }
 
 TEST_F(Banner, TheAnswerOfARequestGivenUpChangesNothing) {
-    // The client gives up on the silent server long after the mediator has: this test's 15 s of
-    // game time pass in far less than that.
-    options.http.timeout = 2s;
+    // The held answer has no body, so when it comes at last it is a failure.
     server.on("/page", {.isHeld = true});
     bootWith({entry("admediator_customHtml", "banner", R"("weight":1,"bannerBackfillPriority":0)"),
               houseAds(R"("bannerBackfillPriority":1)")});
@@ -358,6 +356,7 @@ TEST_F(Banner, TheAnswerOfARequestGivenUpChangesNothing) {
     runFrames();
     ASSERT_TRUE(popup().isShown());
 
+    server.release();
     settle();
     postPage("late ad");
     EXPECT_EQ(takeConsole(),
@@ -365,11 +364,13 @@ TEST_F(Banner, TheAnswerOfARequestGivenUpChangesNothing) {
     EXPECT_TRUE(popup().isShown());
     EXPECT_THAT(temporaryFile("webview.html"), HasSubstr("a.example"));
 
-    // The house ad rotates: the silent server is asked again, and given up again.
+    // The house ad rotates: the page is asked for again, fails at once, and house ads fill in.
     runFor(30s);
-    EXPECT_FALSE(popup().isShown());
-    runFor(15s);
+    settle();
     EXPECT_TRUE(popup().isShown());
+    EXPECT_EQ(std::ranges::count(server.requests(), std::string("/page"),
+                                 &test::LoopbackServer::Request::path),
+              2);
 }
 
 TEST_F(Banner, ALateAnswerDoesNotKeepASilentNetworkFromBeingGivenUp) {
