@@ -15,7 +15,7 @@ protected:
         config.art = {
             .imageFactor = {{"-ipad", 2}, {"-ipadhd", 4}}, .bgWidth = 512, .bgHeight = 384};
         // Registered, so that the boot neither sends nor prints anything.
-        config.configZelSettingsFile = {{zel::ZelRegister::kRegisteredKey, true}};
+        config.configZelSettingsFile = {{std::string(zel::ZelRegister::kRegisteredKey), true}};
         config.configZelCredits.emplace();
         config.configZelAudio.emplace();
         config.configZelRating.emplace();
