@@ -63,7 +63,9 @@ std::shared_ptr<ButtonKit> loadButtonKit(ZelRequire& loader, engine::EventChanne
 } // namespace
 
 /// The order of these members is the order of the boot, and so of the listeners that they install
-/// and of the files and requests that they make.
+/// and of the files and requests that they make. What the boot has no step of its own for (the
+/// widgets' context, the web popup, the ads' context and their overlay scene) stands beside the
+/// step that needs it.
 struct ZelLibrary::Modules {
     Modules(engine::Engine& host, LibraryConfig tables) : engine(host), config(std::move(tables)) {}
 
@@ -80,19 +82,21 @@ struct ZelLibrary::Modules {
         ZelAnalytics::start(engine.analytics(), config.store, config.configZelAnalytics);
     }};
 
-    // These do nothing until they are called, and come early because every widget needs them.
-    ZelPausableTimer pausableTimers{engine.timers(), engine.clock()};
-    ZelTimer timers{pausableTimers};
-    ZelTransition transitions{engine.transitions()};
-    ZelTransitionImproved tweens{engine.events(), engine.clock(), engine.console()};
+    // The timers, transitions and tweens are built after the loading screen and the style, which
+    // only refer to them until one of their operations is called.
     UiContext ui{engine.display(), engine.events(), engine.clock(), engine.console(),
                  engine.random(),  screen,          platform,       art,
                  timers,           transitions,     tweens,         config.configBitmapFont};
 
     ZelLoadingScreen loadingScreen{ui, engine.scenes()};
     std::shared_ptr<ButtonKit> buttonKit = loadButtonKit(loader, engine.events());
-    // The audio is built later; until an operation is called, the factory only refers to it.
+    // The same holds for the audio, which is built later still.
     ZelStyle style{ui, audio, config.configZelStyle};
+
+    ZelPausableTimer pausableTimers{engine.timers(), engine.clock()};
+    ZelTimer timers{pausableTimers};
+    ZelTransition transitions{engine.transitions()};
+    ZelTransitionImproved tweens{engine.events(), engine.clock(), engine.console()};
     ZelUI uiFactories{ui};
 
     ZelTableToFile tableFiles{engine.files(), engine.console()};

@@ -54,9 +54,11 @@ std::shared_ptr<engine::Module> ZelRequire::loadCached(std::string_view name) {
 }
 
 std::shared_ptr<engine::Module> ZelRequire::tryLoad(std::string_view name) {
+    // Whatever stops the load, a missing module or its own code, only hands the turn to the next
+    // try; the last one reports.
     try {
         return registry_.load(name);
-    } catch (const engine::Error&) {
+    } catch (...) {
         return nullptr;
     }
 }

@@ -17,19 +17,31 @@ bool holds(const Json& value, const Json& wanted) {
     return wanted.is_null() || (wanted != false && value == wanted);
 }
 
+void insertDefault(Json& value, const Json& fallback, bool overwrite) {
+    if (value.is_structured() && value.type() == fallback.type()) {
+        insertDefaultKeys(value, fallback, overwrite);
+    } else if (value.is_null() || overwrite) {
+        value = fallback;
+    }
+}
+
 } // namespace
 
 Json& insertDefaultKeys(Json& params, const Json& defaults, bool overwrite) {
     if (params.is_null()) {
-        params = Json::object();
+        params = defaults.is_array() ? Json::array() : Json::object();
+    }
+    if (params.is_array() && defaults.is_array()) {
+        for (std::size_t i = 0; i < defaults.size(); ++i) {
+            if (i == params.size()) {
+                params.push_back(nullptr);
+            }
+            insertDefault(params[i], defaults[i], overwrite);
+        }
+        return params;
     }
     for (const auto& [key, fallback] : engine::asObject(defaults).items()) {
-        Json& value = params[key];
-        if (value.is_object() && fallback.is_object()) {
-            insertDefaultKeys(value, fallback, overwrite);
-        } else if (value.is_null() || overwrite) {
-            value = fallback;
-        }
+        insertDefault(params[key], fallback, overwrite);
     }
     return params;
 }

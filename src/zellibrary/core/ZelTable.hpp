@@ -17,8 +17,9 @@ namespace zel::table {
 
 using engine::Json;
 
-/// Gives `params` every key of `defaults` that it lacks, also in nested objects; with `overwrite`
-/// the defaults win. A null `params` becomes an object first.
+/// Gives `params` every key of `defaults` that it lacks, also in nested objects, and every item in
+/// lists, matched by position; with `overwrite` the defaults win. A null `params` becomes an empty
+/// table of the defaults' kind first. A list and an object are two kinds of value, never merged.
 Json& insertDefaultKeys(Json& params, const Json& defaults, bool overwrite = false);
 
 /// Both return `value`, after replacing one of any other type by an empty table.
@@ -28,7 +29,7 @@ Json& makeArray(Json& value);
 /// A deep copy.
 Json copy(const Json& source);
 
-/// Writes every key of `source` into `target`; nested objects are merged.
+/// Writes every key of `source` into `target`; nested objects and lists are merged.
 Json& merge(Json& target, const Json& source);
 
 /// Whether `whole` holds everything that `part` holds. A false value in `part` never passes.

@@ -1,5 +1,6 @@
 #include "zellibrary/media/ZelUtil.hpp"
 
+#include "engine/core/Error.hpp"
 #include "engine/display/Display.hpp"
 #include "zellibrary/core/Diagnostics.hpp"
 #include "zellibrary/core/ZelRequire.hpp"
@@ -17,6 +18,7 @@ using engine::Image;
 using engine::Size;
 
 constexpr std::string_view kModule = "ZelUtil";
+constexpr std::string_view kNoSheetInfo = "sheetInfo could not be created";
 
 Size pixelSize(const Sheet& sheet, int frame) {
     const engine::SheetFrame& rectangle = sheet.imageSheet.frame(frame);
@@ -54,17 +56,23 @@ std::shared_ptr<const SheetInfo> ZelUtil::scaledImageSheet(std::string_view cata
 }
 
 Sheet ZelUtil::newImageSheet(std::string_view imageFile, std::string_view cataloguePath) const {
-    return newImageSheet(imageFile, scaledImageSheet(cataloguePath));
+    std::shared_ptr<const SheetInfo> sheetInfo;
+    try {
+        sheetInfo = scaledImageSheet(cataloguePath);
+    } catch (const engine::Error& error) {
+        fail(kModule, "newImageSheet", fmt::format("{}\n{}", kNoSheetInfo, error.what()));
+    }
+    return newImageSheet(imageFile, std::move(sheetInfo));
 }
 
 Sheet ZelUtil::newImageSheet(std::string_view imageFile,
                              std::shared_ptr<const SheetInfo> sheetInfo) const {
     if (!sheetInfo) {
-        fail(kModule, "newImageSheet", "sheetInfo could not be created");
+        fail(kModule, "newImageSheet", kNoSheetInfo);
     }
     if (!display_.hasImage(imageFile)) {
         fail(kModule, "newImageSheet",
-             fmt::format("imageSheet could not be created from {}", imageFile));
+             fmt::format("imageSheet could not be created\n{}", imageFile));
     }
     engine::ImageSheet imageSheet(display_, imageFile, sheetInfo->getSheet());
     return {std::move(imageSheet), std::move(sheetInfo)};

@@ -44,6 +44,8 @@ public:
 
     /// The catalogue of the variant in use, by the module name of the base catalogue.
     std::shared_ptr<const SheetInfo> scaledImageSheet(std::string_view cataloguePath) const;
+    /// Both throw when the catalogue or the image file cannot be had; what is missing follows on a
+    /// line of its own, where it is known.
     Sheet newImageSheet(std::string_view imageFile, std::string_view cataloguePath) const;
     Sheet newImageSheet(std::string_view imageFile,
                         std::shared_ptr<const SheetInfo> sheetInfo) const;

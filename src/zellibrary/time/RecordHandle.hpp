@@ -2,19 +2,52 @@
 
 #include "engine/core/Handle.hpp"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace zel {
 
+/// Shared by the handles of one record, which learns so when the last of them is gone.
+class RecordHold {
+public:
+    /// Told whether a subscription was made from one of the handles.
+    using LetGo = std::function<void(bool isOwned)>;
+
+    explicit RecordHold(LetGo letGo) : letGo_(std::move(letGo)) {}
+    RecordHold(const RecordHold&) = delete;
+    RecordHold& operator=(const RecordHold&) = delete;
+    ~RecordHold() { letGo_(isOwned_); }
+
+    /// The subscription holds the record from now on, until it ends it.
+    void noteOwner() { isOwned_ = true; }
+
+private:
+    LetGo letGo_;
+    bool isOwned_ = false;
+};
+
 /// Refers to a timer or a tween without owning it. An empty handle, or one whose record has ended,
 /// does nothing. Assign it to an `engine::Subscription` to tie the record to an owner.
+///
+/// A handle with a hold also keeps a paused record: one that no such handle and no subscription
+/// holds any more ends.
 template <class Record>
 class RecordHandle {
 public:
     RecordHandle() = default;
-    explicit RecordHandle(std::weak_ptr<Record> record) : record_(std::move(record)) {}
+    explicit RecordHandle(std::weak_ptr<Record> record, std::shared_ptr<RecordHold> hold = nullptr)
+        : record_(std::move(record)), hold_(std::move(hold)) {}
 
-    operator engine::Subscription() const { return engine::Handle(record_); }
+    operator engine::Subscription() const {
+        if (hold_) {
+            hold_->noteOwner();
+        }
+        return engine::Handle(record_);
+    }
+
+    /// The same record, without holding it.
+    RecordHandle unheld() const { return RecordHandle(record_); }
 
     /// Null once the record has ended.
     std::shared_ptr<Record> record() const {
@@ -36,6 +69,7 @@ private:
     }
 
     std::weak_ptr<Record> record_;
+    std::shared_ptr<RecordHold> hold_;
 };
 
 /// Whether the library's cancel-all reaches a timer or a transition.

@@ -19,6 +19,7 @@ void TimerRecord::pause() {
         const Milliseconds elapsed = (timers_.clock_.now() - intervalStartTime_) / timers_.speed_;
         remainingTime_ = std::max(remainingTime_ - elapsed, Milliseconds::zero());
     }
+    endIfUnheld();
 }
 
 void TimerRecord::resume() {
@@ -31,6 +32,17 @@ void TimerRecord::resume() {
 void TimerRecord::onCancel() {
     call_.cancel();
     timers_.records_.noteEnded();
+}
+
+void TimerRecord::letGo(bool isOwned) {
+    isOwned_ = isOwned;
+    endIfUnheld();
+}
+
+void TimerRecord::endIfUnheld() {
+    if (paused_ && !isOwned_ && hold_.expired()) {
+        cancel();
+    }
 }
 
 void TimerRecord::arm(Milliseconds interval, Step step, int iterations) {
@@ -85,7 +97,13 @@ Timer ZelPausableTimer::newTimer(Milliseconds delay, TimerListener listener, int
                                                       std::move(options));
     record->armFullIntervals();
     records_.add(record);
-    return Timer(record);
+    auto hold = std::make_shared<RecordHold>([weak = std::weak_ptr(record)](bool isOwned) {
+        if (const auto held = weak.lock()) {
+            held->letGo(isOwned);
+        }
+    });
+    record->hold_ = hold;
+    return Timer(record, std::move(hold));
 }
 
 void ZelPausableTimer::pauseAllTimers() {

@@ -32,7 +32,8 @@ struct TimerOptions {
 };
 
 /// One timer, which keeps what is left of its interval while it is paused. Its listener may pause,
-/// resume or cancel it.
+/// resume or cancel it. While it runs the library holds it; while it is paused only its handles
+/// and its subscription do, and without them it ends.
 class TimerRecord : public engine::Activity, public std::enable_shared_from_this<TimerRecord> {
 public:
     TimerRecord(ZelPausableTimer& timers, Milliseconds duration, TimerListener listener, int count,
@@ -53,6 +54,8 @@ private:
     using Step = void (TimerRecord::*)();
 
     void onCancel() override;
+    void letGo(bool isOwned);
+    void endIfUnheld();
     void arm(Milliseconds interval, Step step, int iterations);
     void armFullIntervals();
     void fire();
@@ -68,6 +71,8 @@ private:
     Milliseconds intervalStartTime_;
     Milliseconds remainingTime_;
     engine::Subscription call_;
+    std::weak_ptr<RecordHold> hold_;
+    bool isOwned_ = false;
 };
 
 using Timer = RecordHandle<TimerRecord>;
@@ -90,7 +95,8 @@ public:
     Timer newTimer(Milliseconds delay, TimerListener listener, int iterations = 1,
                    TimerOptions options = {});
 
-    /// These reach every timer, registered or not, whoever owns or paused it.
+    /// These reach every timer, registered or not, whoever owns or paused it. A timer that nothing
+    /// holds ends when it is paused.
     void pauseAllTimers();
     void resumeAllTimers();
     void cancelAllTimers() { records_.cancelAll(); }

@@ -8,7 +8,9 @@ Timer ZelTimer::delayedCall(Milliseconds delay, Listener listener, int iteration
     if (listener) {
         adapted = [listener = std::move(listener)](const TimerEvent&) { listener(); };
     }
-    return registry_.add(timers_.newTimer(delay, std::move(adapted), iterations), registration);
+    Timer timer = timers_.newTimer(delay, std::move(adapted), iterations);
+    registry_.add(timer.unheld(), registration);
+    return timer;
 }
 
 void TimerControls::startTimer(std::string_view name, Milliseconds delay,

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <new>
+#include <stdexcept>
+
 namespace zel {
 namespace {
 
@@ -112,16 +115,20 @@ struct Named : engine::Module {
 
 TEST(ZelRequire, TriesTheOldCopyThenTheNameThenTheUnversionedName) {
     engine::ModuleRegistry registry;
-    for (const char* name :
-         {"kit", "zellibrary.old.kit-v1", "art.general", "art.general-ipad", "art.broken"}) {
+    for (const char* name : {"kit", "gauge", "zellibrary.old.kit-v1", "art.general",
+                             "art.general-ipad", "art.broken", "art.odd"}) {
         registry.define(name, [name] {
             auto module = std::make_shared<Named>();
             module->name = name;
             return module;
         });
     }
+    // A module's own load code may fail in any way; each of these only passes the turn on.
     registry.define("art.broken-ipad", []() -> std::shared_ptr<Named> { throw engine::Error(""); });
-    const ZelRequire::Config config{{"kit", "v1"}};
+    registry.define("art.odd-ipad", []() -> std::shared_ptr<Named> { throw std::bad_alloc(); });
+    registry.define("zellibrary.old.gauge-v1",
+                    []() -> std::shared_ptr<Named> { throw std::out_of_range("gauge"); });
+    const ZelRequire::Config config{{"kit", "v1"}, {"gauge", "v1"}};
     ZelRequire loader(registry, config);
 
     for (const auto& [asked, served] : std::vector<std::pair<std::string, std::string>>{
@@ -130,7 +137,9 @@ TEST(ZelRequire, TriesTheOldCopyThenTheNameThenTheUnversionedName) {
              {"kit-v2", "kit"},
              {"art.general-ipad", "art.general-ipad"},
              {"art.general-ipadhd", "art.general"},
-             {"art.broken-ipad", "art.broken"}}) {
+             {"art.broken-ipad", "art.broken"},
+             {"art.odd-ipad", "art.odd"},
+             {"gauge", "gauge"}}) {
         EXPECT_EQ(loader.load<Named>(asked)->name, served) << asked;
     }
     EXPECT_THAT([&] { loader.load("art.Game-sheet-ipadhd"); },

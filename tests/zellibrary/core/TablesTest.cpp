@@ -39,6 +39,37 @@ TEST(ZelTable, DefaultsFillOnlyWhatIsMissingUnlessTheyOverwrite) {
     EXPECT_EQ(table::insertDefaultKeys(params, defaults), defaults);
 }
 
+TEST(ZelTable, ListsAreCompletedAndMergedByPosition) {
+    struct Case {
+        const char* params;
+        const char* defaults;
+        const char* completed;
+        const char* merged;
+    };
+    for (const Case& c : {
+             Case{R"({"list": [1]})", R"({"list": [1, 2, 3]})", R"({"list": [1, 2, 3]})",
+                  R"({"list": [1, 2, 3]})"},
+             Case{R"({"list": [9, 9, 9, 9]})", R"({"list": [1]})", R"({"list": [9, 9, 9, 9]})",
+                  R"({"list": [1, 9, 9, 9]})"},
+             Case{R"({"list": [{"a": 1}, null]})", R"({"list": [{"a": 2, "b": 3}, 4, [5]]})",
+                  R"({"list": [{"a": 1, "b": 3}, 4, [5]]})",
+                  R"({"list": [{"a": 2, "b": 3}, 4, [5]]})"},
+             // A list and an object are values of two kinds, as a number and a text are.
+             Case{R"({"list": [1]})", R"({"list": {"a": 2}})", R"({"list": [1]})",
+                  R"({"list": {"a": 2}})"},
+         }) {
+        Json params = Json::parse(c.params);
+        EXPECT_EQ(table::insertDefaultKeys(params, Json::parse(c.defaults)),
+                  Json::parse(c.completed))
+            << c.params << " " << c.defaults;
+        params = Json::parse(c.params);
+        EXPECT_EQ(table::merge(params, Json::parse(c.defaults)), Json::parse(c.merged))
+            << c.params << " " << c.defaults;
+    }
+    Json absent;
+    EXPECT_EQ(table::insertDefaultKeys(absent, R"([1, 2])"_json), R"([1, 2])"_json);
+}
+
 TEST(ZelTable, CompareAsksWhetherTheFirstHoldsTheSecond) {
     const Json whole = R"({"t": {"x": 1, "y": 2}, "list": [1, 2], "f": false})"_json;
     for (const char* part : {"{}", R"({"t": {"x": 1}})", R"({"list": [1]})"}) {

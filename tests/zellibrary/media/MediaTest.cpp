@@ -45,6 +45,17 @@ TEST_F(ArtTest, FramesThatASheetLacksAreLeftOutOrRefused) {
     EXPECT_THROW(library().art().addFrame(stage(), sheet, "bobcat01"), engine::Error);
 }
 
+TEST_F(ArtTest, ASheetThatCannotBeMadeStopsWithTheLibrarysWords) {
+    const ZelUtil& art = library().art();
+    EXPECT_THAT([&] { art.newImageSheet("assets/General/general.png", "assets.General.nothing"); },
+                test::throwsError("ERROR : ZelUtil : newImageSheet - sheetInfo could not be created"
+                                  "\nmodule 'assets.General.nothing' not found"));
+    EXPECT_THAT(
+        [&] { art.newImageSheet("assets/General/nothing.png", "assets.General.general"); },
+        test::throwsError("ERROR : ZelUtil : newImageSheet - imageSheet could not be created"
+                          "\nassets/General/nothing.png"));
+}
+
 TEST_F(ArtTest, ShapeSetsAreScaledIndependently) {
     const auto game = library().loader().load<ShapeCatalogue>("assets.ScreenGame.Game-shapes");
     const auto radiusAt = [&](double scale) {

@@ -43,7 +43,7 @@ TEST_F(TimersTest, APauseKeepsWhatIsLeftOfTheInterval) {
 TEST_F(TimersTest, TheSpeedFactorAppliesWhenAnIntervalIsArmed) {
     ZelPausableTimer& all = library().pausableTimers();
     all.setSpeed(ZelPausableTimer::SLOW);
-    timers().delayedCall(1s, noting("t"), 2, Registration::Unregistered);
+    const Timer timer = timers().delayedCall(1s, noting("t"), 2, Registration::Unregistered);
     runFor(1s);
     all.pauseAllTimers();
     all.setSpeed(ZelPausableTimer::FAST);
@@ -132,6 +132,25 @@ TEST_F(TimersTest, EndedTimersLetGoOfWhatTheirListenersHoldAtOnce) {
     runFrames();
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(library().pausableTimers().activeCount(), 1U);
+}
+
+TEST_F(TimersTest, APausedTimerThatNothingHoldsIsLetGoOf) {
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watch = held;
+    timers().delayedCall(100ms, [this, held] { note("forgotten"); });
+    timers().delayedCall(100ms, [this, held] { note("dropped"); }).pause();
+    const Timer kept = timers().delayedCall(100ms, noting("kept"));
+    kept.pause();
+    const engine::Subscription owned =
+        timers().delayedCall(100ms, noting("owned"), Registration::Unregistered);
+    held.reset();
+
+    ZelPausableTimer& all = library().pausableTimers();
+    all.pauseAllTimers();
+    EXPECT_TRUE(watch.expired());
+    all.resumeAllTimers();
+    runFor(1s);
+    EXPECT_THAT(log, testing::UnorderedElementsAre("kept@100", "owned@100"));
 }
 
 TEST_F(TimersTest, ACountdownLeavesPausedTimeOutAndRefusesToPassItsLimit) {
