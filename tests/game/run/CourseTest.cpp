@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <set>
 
 namespace test {
@@ -193,11 +194,18 @@ struct ScreenCase {
 
 class EveryScreen : public CourseTest, public testing::WithParamInterface<ScreenCase> {};
 
+std::string screenName(const testing::TestParamInfo<ScreenCase>& test) {
+    const ScreenCase& screen = test.param;
+    return fmt::format("{}x{}{}", screen.pixels.width, screen.pixels.height,
+                       screen.hasNoAds ? "" : "WithBanner");
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryScreen,
                          testing::Values(ScreenCase{{960, 640}, false},
                                          ScreenCase{{1136, 640}, true},
                                          ScreenCase{{1024, 768}, false},
-                                         ScreenCase{{1024, 768}, true}));
+                                         ScreenCase{{1024, 768}, true}),
+                         screenName);
 
 TEST_P(EveryScreen, TheFloorCarriesTheHeroAndSpansTheScreenFromTheFirstFrame) {
     options.pixels = GetParam().pixels;
@@ -219,18 +227,109 @@ TEST_P(EveryScreen, TheFloorCarriesTheHeroAndSpansTheScreenFromTheFirstFrame) {
     const double grass = screen.bottom - 41.5 - (GetParam().hasNoAds ? 0 : 34);
     EXPECT_NEAR(heroBody().contentBounds().bottom, grass, 2);
 
-    // The tiles overlap, but the ground that they carry does not reach from one to the next.
-    std::vector<double> gaps;
+    // The tiles overlap. The body of each ends under the grass 10 units short of its right edge,
+    // and the body of the next reaches back over the gap, so that the ground has no break.
     std::optional<engine::Bounds> last;
+    int seams = 0;
     for (const Floor* tile : all<Floor>()) {
         if (const engine::Body* ground = engine::Body::of(*tile)) {
+            const engine::Bounds box = ground->contentBounds();
+            const engine::Bounds picture = tile->contentBounds();
+            EXPECT_NEAR(box.right, picture.right - 10, 0.01);
+            EXPECT_NEAR(box.top, picture.top + 75, 1);
+            EXPECT_NEAR(box.bottom, picture.bottom, 0.01);
             if (last) {
-                gaps.push_back(ground->contentBounds().left - last->right);
+                EXPECT_LT(box.left, last->right);
+                ++seams;
             }
-            last = ground->contentBounds();
+            last = box;
         }
     }
-    EXPECT_THAT(gaps, AllOf(testing::SizeIs(testing::Ge(1)), Each(testing::DoubleNear(19, 0.01))));
+    EXPECT_GE(seams, 1);
+}
+
+/// Runs a hero at full speed over the ground that the course lays, and nothing else.
+class SeamTest : public EveryScreen {
+protected:
+    void SetUp() override {
+        options.pixels = GetParam().pixels;
+        library().credits().setCredits(kCreditNoAds, GetParam().hasNoAds ? 1 : 0);
+        isCourseLive = false;
+        startRun();
+        contacts_ =
+            hero().listen<engine::CollisionEvent>([this](const engine::CollisionEvent& event) {
+                if (event.other.id() == PlatformId) {
+                    platformsTouched +=
+                        event.phase == engine::CollisionEvent::Phase::Began ? 1 : -1;
+                }
+            });
+        run(1200ms);
+        groundY = hero().y();
+    }
+
+    /// Where the ground of one tile gives way to the next, ahead of the hero.
+    double nextSeam() {
+        double seam = std::numeric_limits<double>::infinity();
+        for (const Floor* tile : all<Floor>()) {
+            const double edge = tile->x() - tile->width() / 2;
+            if (edge > hero().x()) {
+                seam = std::min(seam, edge);
+            }
+        }
+        return seam;
+    }
+
+    /// Holds the touch for 10 frames, and returns the height reached before the landing.
+    double jump() {
+        double top = hero().y();
+        touchDown(kFinger);
+        for (int frame = 1; frame <= 10 || hero().y() < groundY - 1; ++frame) {
+            run();
+            top = std::min(top, hero().y());
+            if (frame == 10) {
+                touchUp(kFinger);
+            }
+        }
+        return groundY - top;
+    }
+
+    int platformsTouched = 0;
+    double groundY = 0;
+
+private:
+    engine::Subscription contacts_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, SeamTest,
+                         testing::Values(ScreenCase{{960, 640}, false},
+                                         ScreenCase{{1136, 640}, true},
+                                         ScreenCase{{2272, 1280}, false}),
+                         screenName);
+
+TEST_P(SeamTest, TheHeroRunsOverEverySeamAtFullSpeedAndOnTheGround) {
+    const double start = hero().x();
+    double slowest = 0;
+    double highest = 0;
+    int fewestTouched = platformsTouched;
+    while (hero().x() < start + 3 * library().screen().screenWidth) {
+        const double speed = hero().xSpeed();
+        run();
+        slowest = std::min(slowest, heroBody().linearVelocity().x - speed);
+        highest = std::max(highest, std::abs(hero().y() - groundY));
+        fewestTouched = std::min(fewestTouched, platformsTouched);
+    }
+    EXPECT_GT(slowest, -1) << "units per second below full speed";
+    EXPECT_LT(highest, 1) << "units off the running line";
+    EXPECT_GE(fewestTouched, 1);
+}
+
+TEST_P(SeamTest, AJumpBegunJustAfterASeamRisesAsHighAsAnyOther) {
+    for (int delay = 0; delay < 10; ++delay) {
+        const double seam = nextSeam();
+        runUntil([&] { return hero().x() >= seam; });
+        run(delay);
+        EXPECT_NEAR(jump(), 119.3, 1) << delay << " frames after the seam";
+    }
 }
 
 class EveryLaunchSize : public CourseTest, public testing::WithParamInterface<ScreenCase> {

@@ -120,6 +120,32 @@ TEST_F(HeroTest, TheBatSinksSlowlyOnlyWhileItsGlideIsHeld) {
     EXPECT_EQ(heroSprite().sequence(), "batFall");
 }
 
+TEST_F(HeroTest, AGroundMetOnTheWayUpIsNoLanding) {
+    startRunning();
+    const double ground = hero().y();
+    // A jump held, and one that ends within the frame it began in.
+    for (const bool isHeld : {true, false}) {
+        press(6);
+        runUntil([&] { return verticalSpeed() > 0; });
+        // So close over the ground that it begins to touch him in the step that his second jump
+        // lifts him in.
+        hero().setY(ground - 0.15);
+        touchDown(kFinger);
+        if (!isHeld) {
+            touchUp(kFinger);
+        }
+        run(5);
+        if (isHeld) {
+            EXPECT_NEAR(verticalSpeed(), -250, 0.01) << "the jump is still held";
+            touchUp(kFinger);
+        }
+        press(1);
+        EXPECT_THAT(sounds(), ElementsAre("jump1", "jump2")) << "no third jump in the air";
+        runUntil([&] { return heroSprite().sequence() == "run"; });
+        run(8);
+    }
+}
+
 TEST_F(HeroTest, ANegativeSpeedIsRefusedWithAWarning) {
     startRun();
     takeConsole();

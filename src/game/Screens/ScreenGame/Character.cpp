@@ -66,7 +66,7 @@ void Character::touch(const engine::TouchEvent& event) {
 void Character::collision(const engine::CollisionEvent& event) {
     if (!isDead_ && event.phase == engine::CollisionEvent::Phase::Began &&
         event.other.id() == PlatformId) {
-        flight_.land();
+        flight_.meetPlatform();
     }
 }
 

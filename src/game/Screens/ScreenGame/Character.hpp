@@ -19,7 +19,8 @@ namespace game {
 struct World;
 
 /// The hero. Its owner hands it touches and calls `update` every frame; it lands by itself on
-/// whatever has the id `PlatformId`. Its timers and animations go on while the run is paused.
+/// whatever has the id `PlatformId`, unless it meets it on the way up. Its timers and animations go
+/// on while the run is paused.
 class Character : public engine::Group, public NamedTimers {
 public:
     static constexpr double kDeathHop = -250;

@@ -34,6 +34,13 @@ void CharacterFlight::update(const CharacterState& state) {
     } else if (phase_ == Phase::Falling && body_.linearVelocity().y > state.fallAnimationSpeed) {
         animator_.makeAnimation(&CharacterAnimations::fall);
     }
+    noteRise();
+}
+
+void CharacterFlight::meetPlatform() {
+    if (!isRising_) {
+        land();
+    }
 }
 
 void CharacterFlight::land() {
@@ -85,11 +92,16 @@ void CharacterFlight::hold(Phase phase, double speed) {
     phase_ = phase;
     heldSpeed_ = speed;
     setVerticalSpeed(body_, speed);
+    noteRise();
 }
 
 void CharacterFlight::release() {
     phase_ = Phase::Falling;
     touchCount_ = std::min(touchCount_ + 1, kTouchCountMax);
+}
+
+void CharacterFlight::noteRise() {
+    isRising_ = body_.linearVelocity().y < 0;
 }
 
 } // namespace game

@@ -26,6 +26,9 @@ public:
     void touch(engine::TouchEvent::Phase phase, const CharacterState& state);
     /// Once per frame: holds a jump or a glide against gravity.
     void update(const CharacterState& state);
+    /// A platform has begun to touch the hero: a landing, unless he was going up. A jump begun as
+    /// he meets the ground thus goes on, and counts as one.
+    void meetPlatform();
     /// Both jumps are to be had again.
     void land();
     /// A jump goes on through a change of state; a glide is dropped.
@@ -41,6 +44,7 @@ private:
     void endGlide();
     void hold(Phase phase, double speed);
     void release();
+    void noteRise();
 
     engine::Body& body_;
     CharacterAnimator& animator_;
@@ -49,6 +53,9 @@ private:
     Phase phase_ = Phase::Free;
     int touchCount_ = 0; ///< The jumps and glides that have ended since the last landing.
     double heldSpeed_ = 0;
+    /// Whether the hero went up into the world's latest step. Its contacts are told after it, once
+    /// a jump begun at the ground has lifted him, or a landing has bounced him up.
+    bool isRising_ = false;
 };
 
 } // namespace game

@@ -25,6 +25,9 @@ public:
         double floorInsetLeft = 0;
         double floorInsetRight = 0;
         double floorInsetBottom = 0;
+        /// The width of the gap that the body of the tile before leaves on the left of this one's,
+        /// over which this tile lays ground of its own. 0 where there is no such body.
+        double gapLeft = 0;
         bool hasBody = true;
     };
 

@@ -1,8 +1,10 @@
 #include "game/Screens/ScreenGame/FloorStage.hpp"
 
+#include "engine/physics/Body.hpp"
 #include "game/Screens/ScreenGame/World.hpp"
 #include "zellibrary/ui/UiContext.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -33,6 +35,9 @@ void FloorStage::addItemParamsToBuffer() {
     Floor::Options tile = firstTile_;
     if (const engine::DisplayObject* last = lastItem()) {
         tile.position.x = last->x() + last->width() - kOverlap;
+        if (engine::Body::of(*last) != nullptr) {
+            tile.gapLeft = std::max(tile.floorInsetLeft + tile.floorInsetRight - kOverlap, 0.0);
+        }
     }
     addParamsToBuffer(paramsFor(std::move(tile)));
 }
