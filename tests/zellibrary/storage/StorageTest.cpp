@@ -1,8 +1,10 @@
+#include "support/Fifo.hpp"
 #include "support/LibraryTest.hpp"
 #include "zellibrary/storage/ZelDB.hpp"
 #include "zellibrary/storage/ZelSettingsDB.hpp"
 #include "zellibrary/storage/ZelTableToFile.hpp"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -112,6 +114,28 @@ TEST_F(StorageTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(StorageTest, WhatIsNoRegularFileOrTooLargeIsMovedAsideAndNeverWaitedFor) {
+    const test::Fifo pipe(documentPath(kSettings));
+    std::filesystem::create_symlink("/dev/zero", documentPath(kCredits));
+    EXPECT_EQ(library().credits().getCredits("coins"), 0);
+    EXPECT_EQ(library().settings().read("plays"), 0);
+    const std::string console = takeConsole();
+    for (const auto name : {kSettings, kCredits}) {
+        const auto path = documentPath(name).string();
+        EXPECT_THAT(console, HasSubstr(fmt::format(
+                                 "{0} is not a regular file and was moved to {0}.damaged.", path)));
+        EXPECT_TRUE(is_regular_file(symlink_status(documentPath(name))));
+    }
+    EXPECT_TRUE(is_fifo(documentPath(std::string(kSettings) + ".damaged")));
+    EXPECT_TRUE(is_symlink(documentPath(std::string(kCredits) + ".damaged")));
+
+    restart();
+    plant(kCredits, R"({"coins": 5})");
+    std::filesystem::resize_file(documentPath(kCredits), engine::kMaxFileBytes + 1);
+    EXPECT_EQ(library().credits().getCredits("coins"), 0);
+    EXPECT_THAT(takeConsole(), HasSubstr("is larger than 16 MiB and was moved to"));
+}
+
 TEST_F(StorageTest, AFailedWriteKeepsTheOldFileAndIsMadeGoodByTheNextSave) {
     library().credits().setCredits("coins", 10);
     {
@@ -180,7 +204,8 @@ struct Upgrades : FixtureModule {
 
 TEST_F(StorageTest, DataVersionsAdvanceOneRecordedStepAtATime) {
     const auto upgrades = std::make_shared<Upgrades>();
-    engine().modules().define("upgrades", [upgrades] { return upgrades; });
+    engine().modules().define("upgrades",
+                              [upgrades] { return std::shared_ptr<Upgrades>(upgrades); });
     const auto startAt = [&](int version) {
         const ZelVersion::Config versions{version,
                                           {{1, {"upgrades", "a"}},
