@@ -77,5 +77,22 @@ TEST(LaunchJourney, WhatIsNoRegularFileOrTooLargeIsSetAsideOrIgnoredAndTheGameSt
     EXPECT_TRUE(std::filesystem::is_directory(game.documentPath("cache")));
 }
 
+TEST(LaunchJourney, ABalanceThatNoPlayLeavesIsSetAsideAndTheDefaultIsShown) {
+    Journey game;
+    const std::string damaged = R"({"kCreditCoins": -9223372036854775808, "kCreditExtraLife": -3})";
+    ASSERT_TRUE(engine::replaceFile(game.documentPath(kCreditsFile), damaged));
+    game.frames(kSettleFrames);
+    press(game, "Shop");
+    const Sight shop = game.look();
+    EXPECT_TRUE(shop.text("0")) << testing::PrintToString(shop.words());
+    EXPECT_THAT(shop.words(), testing::Not(testing::Contains(testing::HasSubstr("-"))));
+    EXPECT_EQ(game.quit(), 0) << game.console();
+
+    EXPECT_EQ(engine::readFile(game.documentPath(std::string(kCreditsFile) + ".damaged")), damaged);
+    EXPECT_EQ(saved(game, kCreditsFile)["kCreditCoins"], 0);
+    EXPECT_THAT(game.console(),
+                testing::HasSubstr("The balance -9223372036854775808 of kCreditCoins is damaged"));
+}
+
 } // namespace
 } // namespace test

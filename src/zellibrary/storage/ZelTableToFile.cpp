@@ -58,6 +58,10 @@ std::optional<engine::Json> ZelTableToFile::read(std::string_view fileName,
     return std::nullopt;
 }
 
+void ZelTableToFile::setAside(std::string_view fileName, engine::Directory directory) {
+    setAsideOrGuard(files_.path(fileName, directory), kDamaged);
+}
+
 void ZelTableToFile::setAsideOrGuard(const std::filesystem::path& path, std::string_view fault) {
     if (!tryMoveAside(path, fault)) {
         damaged_.insert(path);

@@ -35,6 +35,11 @@ public:
                                      engine::Directory directory = engine::Directory::Documents,
                                      Shape shape = Shape::ObjectOrArray);
 
+    /// For a file that was read but holds values that no honest file can: moves it aside with a
+    /// warning, as `read` does a damaged one, so that the next write starts a new file.
+    void setAside(std::string_view fileName,
+                  engine::Directory directory = engine::Directory::Documents);
+
 private:
     /// When the file cannot be moved, it is never overwritten either.
     void setAsideOrGuard(const std::filesystem::path& path, std::string_view fault);
