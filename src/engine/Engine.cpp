@@ -39,7 +39,7 @@ struct Engine::Services {
     Random random{options.seed};
     EventChannel events;
     Timers timers{clock};
-    Files files{options.directories};
+    Files files{options.directories, console};
     Device device{options.device, options.urlOpener};
     Analytics analytics{files};
     LocalNotifications localNotifications{files, clock, console};

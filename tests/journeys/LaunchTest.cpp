@@ -1,4 +1,6 @@
 #include "engine/core/Files.hpp"
+#include "journeys/Menus.hpp"
+#include "support/Fifo.hpp"
 #include "support/Journey.hpp"
 
 #include <gmock/gmock.h>
@@ -72,6 +74,48 @@ TEST(LaunchJourney, DamagedSavesAreSetAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(engine::readFile(game.documentPath(save + ".damaged")), damage) << save;
         EXPECT_THAT(game.console(), testing::HasSubstr(save + " is damaged and was moved to"));
     }
+}
+
+TEST(LaunchJourney, WhatIsNoRegularFileOrTooLargeIsSetAsideOrIgnoredAndTheGameStartsAfresh) {
+    Journey game;
+    const Fifo settings(game.documentPath("ZelSettingsFile.json"));
+    const Fifo deployment(game.deploymentPath());
+    ASSERT_TRUE(engine::replaceFile(game.documentPath(kCreditsFile), "{}"));
+    std::filesystem::resize_file(game.documentPath(kCreditsFile), engine::kMaxFileBytes + 1);
+    ASSERT_TRUE(engine::replaceFile(game.documentPath("cache"), ""));
+    game.frames(30);
+    EXPECT_EQ(game.look().scene, "Screens.ScreenHome.ScreenHome");
+    EXPECT_EQ(game.quit(), 0) << game.console();
+
+    const std::string console = game.console();
+    EXPECT_THAT(console, testing::HasSubstr("ZelSettingsFile.json is not a regular file and was "
+                                            "moved to"));
+    EXPECT_THAT(console, testing::HasSubstr("ZelCreditsFile.json is larger than 16 MiB and was "
+                                            "moved to"));
+    for (const auto save : {kSettingsFile, kCreditsFile}) {
+        EXPECT_TRUE(engine::readFile(game.documentPath(save)).has_value()) << save;
+    }
+    EXPECT_THAT(console,
+                testing::HasSubstr("deployment.json is not a regular file and is ignored"));
+    EXPECT_THAT(console, testing::HasSubstr("cache is not a directory and was moved to"));
+    EXPECT_TRUE(std::filesystem::is_directory(game.documentPath("cache")));
+}
+
+TEST(LaunchJourney, ABalanceThatNoPlayLeavesIsSetAsideAndTheDefaultIsShown) {
+    Journey game;
+    const std::string damaged = R"({"kCreditCoins": -9223372036854775808, "kCreditExtraLife": -3})";
+    ASSERT_TRUE(engine::replaceFile(game.documentPath(kCreditsFile), damaged));
+    game.frames(kSettleFrames);
+    press(game, "Shop");
+    const Sight shop = game.look();
+    EXPECT_TRUE(shop.text("0")) << testing::PrintToString(shop.words());
+    EXPECT_THAT(shop.words(), testing::Not(testing::Contains(testing::HasSubstr("-"))));
+    EXPECT_EQ(game.quit(), 0) << game.console();
+
+    EXPECT_EQ(engine::readFile(game.documentPath(std::string(kCreditsFile) + ".damaged")), damaged);
+    EXPECT_EQ(saved(game, kCreditsFile)["kCreditCoins"], 0);
+    EXPECT_THAT(game.console(),
+                testing::HasSubstr("The balance -9223372036854775808 of kCreditCoins is damaged"));
 }
 
 } // namespace

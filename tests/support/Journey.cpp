@@ -27,6 +27,10 @@ std::filesystem::path Journey::documentPath(std::string_view name) const {
     return directory_.path() / "documents" / name;
 }
 
+std::filesystem::path Journey::deploymentPath() const {
+    return directory_.path() / "deployment.json";
+}
+
 std::string Journey::console() const {
     return engine::readFile(directory_.path() / "console.txt").value_or("");
 }
@@ -149,10 +153,12 @@ void Journey::launch() {
         "--device=" + options.device,
         "--pixels=" + options.pixels,
     };
+    const auto file = deploymentPath();
     if (!options.deployment.empty()) {
-        const auto file = directory_.path() / "deployment.json";
         engine::ensure(engine::replaceFile(file, options.deployment),
                        "cannot write the deployment");
+    }
+    if (std::filesystem::exists(std::filesystem::symlink_status(file))) {
         arguments.push_back("--deployment=" + file.string());
     }
     runner_.emplace(arguments, directory_.path() / "console.txt");

@@ -36,6 +36,8 @@ public:
 
     /// For planting a save before a launch, or reading one.
     std::filesystem::path documentPath(std::string_view name) const;
+    /// Where `options.deployment` is written. Whatever is there at a launch is the deployment.
+    std::filesystem::path deploymentPath() const;
     /// All that the game has printed, over all launches.
     std::string console() const;
 

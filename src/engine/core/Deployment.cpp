@@ -26,6 +26,13 @@ void flatten(const Json& object, const std::string& prefix, Deployment::Values& 
     }
 }
 
+/// A scheme may be written in either case; the one kept is in lower case.
+void lowerScheme(std::string& origin) {
+    if (const auto end = origin.find("://"); end != std::string::npos) {
+        origin.replace(0, end, ascii::toLower(std::string_view(origin).substr(0, end)));
+    }
+}
+
 bool isOrigin(std::string_view text, std::string_view scheme) {
     const auto fitsHostOrPort = [](char c) {
         return ascii::isLetterOrDigit(c) ||
@@ -44,6 +51,7 @@ void checkHost(std::string_view key, std::string& origin, Console& console) {
     if (origin.ends_with('/')) {
         origin.pop_back();
     }
+    lowerScheme(origin);
     const bool secure = needsHttps(key);
     if (!isOrigin(origin, "https://") && (secure || !isOrigin(origin, "http://"))) {
         console.print(fmt::format("deployment: \"{}\" is not an {} origin and is ignored", key,
@@ -57,13 +65,16 @@ void checkHost(std::string_view key, std::string& origin, Console& console) {
 Deployment::Deployment(Values values) : values_(std::move(values)) {}
 
 Deployment Deployment::load(const std::filesystem::path& file, Console& console) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) {
+    using Fault = FileContent::Fault;
+    const FileContent content = readRegularFile(file);
+    if (content.fault == Fault::Missing) {
         return {};
     }
-    const auto document = parseJson(readFile(file).value_or(""));
+    const auto document = content.fault == Fault::None ? parseJson(content.text) : std::nullopt;
     if (!document || !document->is_object()) {
-        console.print(fmt::format("deployment: {} is unreadable and is ignored", file.string()));
+        const std::string fault =
+            content.fault == Fault::None ? "is unreadable" : describe(content.fault);
+        console.print(fmt::format("deployment: {} {} and is ignored", file.string(), fault));
         return {};
     }
     Values values;

@@ -20,8 +20,9 @@ public:
     /// From dotted keys, as `{{"hosts.files", "http://127.0.0.1:8080"}}`.
     explicit Deployment(Values values);
 
-    /// A missing file is normal. An unreadable one is reported and treated as missing, and so is a
-    /// host that is no http or https origin, or a `push` or `graph` host that is not https.
+    /// A missing file is normal. An unreadable one (also one that `readRegularFile` refuses) is
+    /// reported and treated as missing, and so is a host that is no http or https origin, or a
+    /// `push` or `graph` host that is not https. A scheme counts in either case.
     static Deployment load(const std::filesystem::path& file, Console& console);
 
     /// The text under a dotted key such as "push.release.appKey"; empty when it is unset.

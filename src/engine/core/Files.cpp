@@ -1,11 +1,16 @@
 #include "engine/core/Files.hpp"
 
+#include "engine/core/Console.hpp"
 #include "engine/core/Error.hpp"
+#include "engine/core/ScopeExit.hpp"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -20,6 +25,20 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
+
+/// For a directory whose content can all be made again: a file or anything else that stands in its
+/// place goes aside.
+void clearTheWay(const fs::path& directory, Console& console) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(directory, error)) ||
+        fs::is_directory(fs::status(directory, error))) {
+        return;
+    }
+    if (const auto target = moveAside(directory)) {
+        console.print(fmt::format("{} is not a directory and was moved to {}", directory.string(),
+                                  target->string()));
+    }
+}
 
 void createDirectory(const fs::path& directory) {
     std::error_code error;
@@ -43,8 +62,9 @@ bool write(const File& file, std::string_view content) {
 
 } // namespace
 
-Files::Files(Locations locations) : locations_(std::move(locations)) {
+Files::Files(Locations locations, Console& console) : locations_(std::move(locations)) {
     createDirectory(locations_.documents);
+    clearTheWay(locations_.temporary, console);
     createDirectory(locations_.temporary);
 }
 
@@ -69,17 +89,58 @@ bool Files::exists(std::string_view name, Directory base) const {
     return !name.empty() && staysInside(name) && fs::exists(path(name, base), ignored);
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    const File file(std::fopen(path.c_str(), "rbe"));
-    if (!file) {
-        return std::nullopt;
+FileContent readRegularFile(const fs::path& path) {
+    using Fault = FileContent::Fault;
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) {
+        return {errno == ENOENT || errno == ENOTDIR ? Fault::Missing : Fault::Unreadable, {}};
     }
-    std::string content;
+    const ScopeExit closing([descriptor] { close(descriptor); });
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        return {Fault::Unreadable, {}};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {Fault::NotRegular, {}};
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxFileBytes) {
+        return {Fault::TooLarge, {}};
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, BUFSIZ> block{};
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-        content.append(block.data(), count);
+    // The bound holds also for a file that grows while it is read.
+    while (text.size() <= kMaxFileBytes) {
+        const ssize_t count = read(descriptor, block.data(), block.size());
+        if (count == 0) {
+            return {Fault::None, std::move(text)};
+        }
+        if (count > 0) {
+            text.append(block.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return {Fault::Unreadable, {}};
+        }
     }
-    return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(content));
+    return {Fault::TooLarge, {}};
+}
+
+std::string describe(FileContent::Fault fault) {
+    using Fault = FileContent::Fault;
+    switch (fault) {
+    case Fault::None: return "was read";
+    case Fault::Missing: return "does not exist";
+    case Fault::NotRegular: return "is not a regular file";
+    case Fault::TooLarge: return fmt::format("is larger than {} MiB", kMaxFileBytes >> 20U);
+    case Fault::Unreadable: break;
+    }
+    return "cannot be read";
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+    FileContent content = readRegularFile(path);
+    return content.fault == FileContent::Fault::None ? std::optional(std::move(content.text))
+                                                     : std::nullopt;
 }
 
 bool replaceFile(const fs::path& path, std::string_view content) {

@@ -22,4 +22,8 @@ void StoredTable::save() {
     tableFiles_.write(table_, fileName_);
 }
 
+void StoredTable::setAside() {
+    tableFiles_.setAside(fileName_);
+}
+
 } // namespace zel

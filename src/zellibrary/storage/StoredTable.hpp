@@ -27,6 +27,8 @@ public:
 
     /// After a failure the values stay in memory for the next save.
     void save();
+    /// Keeps the file as it was read under another name: the next save starts a new one.
+    void setAside();
 
 private:
     ZelTableToFile& tableFiles_;

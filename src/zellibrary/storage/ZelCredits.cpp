@@ -3,16 +3,33 @@
 #include "engine/core/Json.hpp"
 #include "zellibrary/core/Diagnostics.hpp"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zel {
 namespace {
 
 constexpr std::string_view kModule = "ZelCredits";
 
+constexpr auto kBound = static_cast<double>(ZelCredits::kLimit);
+
 Balance limited(Balance value) {
     return std::clamp(value, -ZelCredits::kLimit, ZelCredits::kLimit);
+}
+
+/// A number, or a text that reads as one.
+std::optional<double> numberIn(const engine::Json& value) {
+    const auto text = engine::asString(value);
+    return text ? engine::parseNumber(*text) : engine::asNumber(value);
+}
+
+/// No play leaves a balance below zero in the file, nor one too large to be added to.
+bool isDamaged(double balance) {
+    return balance < 0 || balance > kBound;
 }
 
 } // namespace
@@ -21,7 +38,36 @@ ZelCredits::ZelCredits(ZelTableToFile& tableFiles, engine::EventChannel& events,
                        engine::Console& console, std::optional<Config> defaults)
     : stored_(tableFiles, events, std::string(kFileName)), console_(console),
       defaults_(std::move(defaults)) {
+    dropDamagedBalances();
     init();
+}
+
+void ZelCredits::dropDamagedBalances() {
+    std::vector<std::string> damaged;
+    for (const auto& [name, value] : stored_.table().items()) {
+        if (const auto balance = numberIn(value); balance && isDamaged(*balance)) {
+            warn(console_, kModule, "init",
+                 fmt::format("The balance {} of {} is damaged; {}.", engine::toJsonText(value),
+                             name, fallbackFor(name)));
+            damaged.push_back(name);
+        }
+    }
+    for (const std::string& name : damaged) {
+        stored_.table().erase(name);
+    }
+    if (!damaged.empty()) {
+        stored_.setAside();
+    }
+}
+
+std::string ZelCredits::fallbackFor(std::string_view name) const {
+    if (defaults_) {
+        const auto found = std::ranges::find(*defaults_, name, &CreditAmount::name);
+        if (found != defaults_->end()) {
+            return fmt::format("its default {} is used", found->quantity);
+        }
+    }
+    return "it is dropped";
 }
 
 void ZelCredits::init() {
@@ -38,13 +84,10 @@ void ZelCredits::init() {
 }
 
 std::optional<Balance> ZelCredits::getCredits(std::string_view name) const {
-    const engine::Json& value = engine::member(stored_.table(), name);
-    const auto text = engine::asString(value);
-    const auto number = text ? engine::parseNumber(*text) : engine::asNumber(value);
+    const auto number = numberIn(engine::member(stored_.table(), name));
     if (!number) {
         return std::nullopt;
     }
-    constexpr auto kBound = static_cast<double>(kLimit);
     return static_cast<Balance>(std::floor(std::clamp(*number, -kBound, kBound)));
 }
 

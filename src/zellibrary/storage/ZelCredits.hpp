@@ -26,7 +26,9 @@ struct CreditAmount {
 };
 
 /// The player's balances, kept in "ZelCreditsFile.json" and written at every change. A balance may
-/// be negative: callers test it before they remove.
+/// become negative: callers test it before they remove. But no play leaves one so in the file, nor
+/// one beyond `kLimit`: such a file is damaged, and is set aside as the credits concerned start
+/// again from their defaults.
 class ZelCredits {
 public:
     /// The initial balances.
@@ -55,6 +57,9 @@ public:
                                 std::span<const CreditAmount> gifts);
 
 private:
+    void dropDamagedBalances();
+    /// What takes the place of a damaged balance, in words.
+    std::string fallbackFor(std::string_view name) const;
     /// In memory only.
     Balance change(std::string_view name, Balance amount, std::string_view operation);
 

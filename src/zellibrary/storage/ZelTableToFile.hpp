@@ -29,13 +29,21 @@ public:
     bool write(const engine::Json& table, std::string_view fileName = kDefaultFile,
                engine::Directory directory = engine::Directory::Documents);
 
-    /// Nothing, after a warning, for a file that is missing, damaged or of another shape.
+    /// Nothing, after a warning, for a file that is missing, damaged or of another shape, and for
+    /// anything under the name that `engine::readRegularFile` refuses.
     std::optional<engine::Json> read(std::string_view fileName = kDefaultFile,
                                      engine::Directory directory = engine::Directory::Documents,
                                      Shape shape = Shape::ObjectOrArray);
 
+    /// For a file that was read but holds values that no honest file can: moves it aside with a
+    /// warning, as `read` does a damaged one, so that the next write starts a new file.
+    void setAside(std::string_view fileName,
+                  engine::Directory directory = engine::Directory::Documents);
+
 private:
-    bool setAside(const std::filesystem::path& path);
+    /// When the file cannot be moved, it is never overwritten either.
+    void setAsideOrGuard(const std::filesystem::path& path, std::string_view fault);
+    bool tryMoveAside(const std::filesystem::path& path, std::string_view fault);
 
     const engine::Files& files_;
     engine::Console& console_;

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 
 namespace test {
 namespace {
@@ -71,7 +73,9 @@ TEST(DesktopTest, AnAddressReachesTheSystemAsOneArgument) {
     ASSERT_EQ(chmod(opener.c_str(), S_IRWXU), 0);
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
     ASSERT_TRUE(openInSystemBrowser(url));
-    EXPECT_EQ(readFile(pipe), '[' + url + ']');
+    // Read as a pipe, which waits for the opener; the program's own reader refuses pipes.
+    std::ifstream output(pipe);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(output), {}), '[' + url + ']');
 }
 
 using BrokenSystemTest = EngineTest;

@@ -1,8 +1,10 @@
+#include "support/Fifo.hpp"
 #include "support/LibraryTest.hpp"
 #include "zellibrary/storage/ZelDB.hpp"
 #include "zellibrary/storage/ZelSettingsDB.hpp"
 #include "zellibrary/storage/ZelTableToFile.hpp"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -85,7 +87,7 @@ TEST_F(StorageTest, SettingsWaitForASaveButCreditsDoNot) {
 
 TEST_F(StorageTest, UnknownKeysStayAndValuesOfTheWrongTypeAreAbsent) {
     plant(kSettings, R"({"plays": "many", "shown": false, "future": [1]})");
-    plant(kCredits, R"({"coins": " 12", "hero": [], "gems": 1e300, "junk": "x"})");
+    plant(kCredits, R"({"coins": " 12", "hero": [], "gems": 9007199254740992, "junk": "x"})");
     ZelCredits& credits = library().credits();
 
     EXPECT_EQ(stored(kSettings), R"({"plays": 0, "shown": false, "future": [1]})"_json);
@@ -110,6 +112,49 @@ TEST_F(StorageTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
     for (const std::string& content : damaged) {
         EXPECT_EQ(copiesOf(content), 1);
     }
+}
+
+TEST_F(StorageTest, WhatIsNoRegularFileOrTooLargeIsMovedAsideAndNeverWaitedFor) {
+    const test::Fifo pipe(documentPath(kSettings));
+    std::filesystem::create_symlink("/dev/zero", documentPath(kCredits));
+    EXPECT_EQ(library().credits().getCredits("coins"), 0);
+    EXPECT_EQ(library().settings().read("plays"), 0);
+    const std::string console = takeConsole();
+    for (const auto name : {kSettings, kCredits}) {
+        const auto path = documentPath(name).string();
+        EXPECT_THAT(console, HasSubstr(fmt::format(
+                                 "{0} is not a regular file and was moved to {0}.damaged.", path)));
+        EXPECT_TRUE(is_regular_file(symlink_status(documentPath(name))));
+    }
+    EXPECT_TRUE(is_fifo(documentPath(std::string(kSettings) + ".damaged")));
+    EXPECT_TRUE(is_symlink(documentPath(std::string(kCredits) + ".damaged")));
+
+    restart();
+    plant(kCredits, R"({"coins": 5})");
+    std::filesystem::resize_file(documentPath(kCredits), engine::kMaxFileBytes + 1);
+    EXPECT_EQ(library().credits().getCredits("coins"), 0);
+    EXPECT_THAT(takeConsole(), HasSubstr("is larger than 16 MiB and was moved to"));
+}
+
+TEST_F(StorageTest, ABalanceThatNoPlayLeavesIsDamagedAndTheFileIsKeptAside) {
+    const std::string damaged =
+        R"({"coins": -9223372036854775808, "hero": "-3", "gems": 9007199254740994, "kept": 4})";
+    plant(kCredits, damaged);
+    ZelCredits& credits = library().credits();
+    EXPECT_EQ(credits.getCredits("coins"), 0);
+    EXPECT_EQ(credits.getCredits("hero"), 0);
+    EXPECT_EQ(credits.getCredits("gems"), std::nullopt);
+    EXPECT_EQ(credits.getCredits("kept"), 4);
+    const std::string console = takeConsole();
+    EXPECT_THAT(console, HasSubstr("WARNING : ZelCredits : init - The balance "
+                                   "-9223372036854775808 of coins is damaged; its default 0 is "
+                                   "used."));
+    EXPECT_THAT(console,
+                HasSubstr("The balance \"-3\" of hero is damaged; its default 0 is used."));
+    EXPECT_THAT(console,
+                HasSubstr("The balance 9007199254740994 of gems is damaged; it is dropped."));
+    EXPECT_EQ(stored(kCredits), R"({"coins": 0, "hero": 0, "kept": 4})"_json);
+    EXPECT_EQ(copiesOf(damaged), 1);
 }
 
 TEST_F(StorageTest, AFailedWriteKeepsTheOldFileAndIsMadeGoodByTheNextSave) {
@@ -180,7 +225,8 @@ struct Upgrades : FixtureModule {
 
 TEST_F(StorageTest, DataVersionsAdvanceOneRecordedStepAtATime) {
     const auto upgrades = std::make_shared<Upgrades>();
-    engine().modules().define("upgrades", [upgrades] { return upgrades; });
+    engine().modules().define("upgrades",
+                              [upgrades] { return std::shared_ptr<Upgrades>(upgrades); });
     const auto startAt = [&](int version) {
         const ZelVersion::Config versions{version,
                                           {{1, {"upgrades", "a"}},
