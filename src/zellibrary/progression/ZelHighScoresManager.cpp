@@ -33,7 +33,7 @@ ComesBefore orderOf(const Category& category) {
     return name == kSortDescending ? std::greater<>() : ComesBefore();
 }
 
-/// What the category gives in place of an order, as the game's scripts would name its type.
+/// The kind of what the category gives in place of an order, as the error names it.
 std::string_view typeOfSort(const Category& category) {
     const auto* name = std::get_if<std::string>(&category.sort);
     return name != nullptr && !name->empty() ? "string" : "nil";
