@@ -353,10 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{{960, 1080}, false}, ScreenCase{{960, 1080}, true},
                     ScreenCase{{960, 960}, false}, ScreenCase{{768, 1024}, true},
                     ScreenCase{{640, 1136}, false}),
-    [](const auto& test) {
-        return fmt::format("{}x{}{}", test.param.pixels.width, test.param.pixels.height,
-                           test.param.hasNoAds ? "NoAds" : "");
-    });
+    screenName);
 
 // On a phone he starts 60 above the bottom of the screen, a little into the grass, and the first
 // step of the world, which comes before the first frame is drawn, sets him on it.
