@@ -18,7 +18,7 @@ bool holds(const Json& value, const Json& wanted) {
 }
 
 void insertDefault(Json& value, const Json& fallback, bool overwrite) {
-    if (value.is_structured() && value.type() == fallback.type()) {
+    if (value.is_object() && fallback.is_object()) {
         insertDefaultKeys(value, fallback, overwrite);
     } else if (value.is_null() || overwrite) {
         value = fallback;
@@ -28,17 +28,12 @@ void insertDefault(Json& value, const Json& fallback, bool overwrite) {
 } // namespace
 
 Json& insertDefaultKeys(Json& params, const Json& defaults, bool overwrite) {
-    if (params.is_null()) {
-        params = defaults.is_array() ? Json::array() : Json::object();
-    }
-    if (params.is_array() && defaults.is_array()) {
-        for (std::size_t i = 0; i < defaults.size(); ++i) {
-            if (i == params.size()) {
-                params.push_back(nullptr);
-            }
-            insertDefault(params[i], defaults[i], overwrite);
-        }
+    if (defaults.is_array() && (params.is_null() || params.is_array())) {
+        insertDefault(params, defaults, overwrite);
         return params;
+    }
+    if (params.is_null()) {
+        params = Json::object();
     }
     for (const auto& [key, fallback] : engine::asObject(defaults).items()) {
         insertDefault(params[key], fallback, overwrite);

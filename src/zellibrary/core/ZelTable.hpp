@@ -17,9 +17,10 @@ namespace zel::table {
 
 using engine::Json;
 
-/// Gives `params` every key of `defaults` that it lacks, also in nested objects, and every item in
-/// lists, matched by position; with `overwrite` the defaults win. A null `params` becomes an empty
-/// table of the defaults' kind first. A list and an object are two kinds of value, never merged.
+/// Gives `params` every key of `defaults` that it lacks, also in nested objects; with `overwrite`
+/// the defaults win. A null `params` becomes an object first, or takes the defaults' list. A list
+/// is one value, kept or replaced whole: completed item by item, it would bring back items that a
+/// caller removed. A list and an object are two kinds of value, never merged.
 Json& insertDefaultKeys(Json& params, const Json& defaults, bool overwrite = false);
 
 /// Both return `value`, after replacing one of any other type by an empty table.
@@ -29,7 +30,8 @@ Json& makeArray(Json& value);
 /// A deep copy.
 Json copy(const Json& source);
 
-/// Writes every key of `source` into `target`; nested objects and lists are merged.
+/// Writes every key of `source` into `target`; nested objects are merged, and a list of `source`
+/// replaces the one in `target`.
 Json& merge(Json& target, const Json& source);
 
 /// Whether `whole` holds everything that `part` holds. A false value in `part` never passes.

@@ -39,7 +39,7 @@ TEST(ZelTable, DefaultsFillOnlyWhatIsMissingUnlessTheyOverwrite) {
     EXPECT_EQ(table::insertDefaultKeys(params, defaults), defaults);
 }
 
-TEST(ZelTable, ListsAreCompletedAndMergedByPosition) {
+TEST(ZelTable, AListIsAValueOfItsOwnThatIsKeptOrReplacedWhole) {
     struct Case {
         const char* params;
         const char* defaults;
@@ -47,16 +47,21 @@ TEST(ZelTable, ListsAreCompletedAndMergedByPosition) {
         const char* merged;
     };
     for (const Case& c : {
-             Case{R"({"list": [1]})", R"({"list": [1, 2, 3]})", R"({"list": [1, 2, 3]})",
+             Case{R"({"list": [1]})", R"({"list": [1, 2, 3]})", R"({"list": [1]})",
                   R"({"list": [1, 2, 3]})"},
              Case{R"({"list": [9, 9, 9, 9]})", R"({"list": [1]})", R"({"list": [9, 9, 9, 9]})",
-                  R"({"list": [1, 9, 9, 9]})"},
-             Case{R"({"list": [{"a": 1}, null]})", R"({"list": [{"a": 2, "b": 3}, 4, [5]]})",
-                  R"({"list": [{"a": 1, "b": 3}, 4, [5]]})",
-                  R"({"list": [{"a": 2, "b": 3}, 4, [5]]})"},
+                  R"({"list": [1]})"},
+             Case{R"({"list": []})", R"({"list": [1, 2]})", R"({"list": []})",
+                  R"({"list": [1, 2]})"},
+             Case{R"({"list": [{"a": 1}]})", R"({"list": [{"a": 2, "b": 3}, 4]})",
+                  R"({"list": [{"a": 1}]})", R"({"list": [{"a": 2, "b": 3}, 4]})"},
+             Case{R"({"s": {"x": 1}})", R"({"s": {"list": [5]}, "list": [6]})",
+                  R"({"s": {"x": 1, "list": [5]}, "list": [6]})",
+                  R"({"s": {"x": 1, "list": [5]}, "list": [6]})"},
              // A list and an object are values of two kinds, as a number and a text are.
              Case{R"({"list": [1]})", R"({"list": {"a": 2}})", R"({"list": [1]})",
                   R"({"list": {"a": 2}})"},
+             Case{"[1]", "[1, 2, 3]", "[1]", "[1, 2, 3]"},
          }) {
         Json params = Json::parse(c.params);
         EXPECT_EQ(table::insertDefaultKeys(params, Json::parse(c.defaults)),

@@ -172,6 +172,20 @@ TEST_F(AchievementsTest, FlagsAndPersistentProgressOutlastAStartButNotAReset) {
     EXPECT_FALSE(at(1).completed || at(1).open);
 }
 
+TEST_F(AchievementsTest, AListOfTheGamesOwnIsStoredAndReadWhole) {
+    table = {
+        {{.details = R"({"tags": ["a", "b", "c"]})"_json}, {.details = R"({"tags": ["d"]})"_json}},
+        2};
+    at(0).details["tags"] = R"(["x"])"_json;
+    engine().suspend();
+    EXPECT_EQ(Json::parse(engine::readFile(file()).value())[0]["tags"], R"(["x"])"_json);
+
+    relaunch();
+    plant(R"([{"tags": ["x"]}, {"tags": []}])");
+    EXPECT_EQ(at(0).details["tags"], R"(["x"])"_json);
+    EXPECT_EQ(at(1).details["tags"], Json::array());
+}
+
 TEST_F(AchievementsTest, ADamagedFileIsReadPieceByPieceAndWhatIsNotUnderstoodStays) {
     table = {{needing({{"coin", sumOf(10, true)}}), needing({{"jump", sumOf(1)}})}, 2};
     plant(R"([

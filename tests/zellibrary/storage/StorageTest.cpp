@@ -72,6 +72,16 @@ TEST_F(StorageTest, AFirstStartWritesTheDefaultsAndASecondReadsWhatWasSaved) {
     EXPECT_EQ(library().credits().getCredits("coins"), 37);
 }
 
+TEST_F(StorageTest, AStoredListStaysAsWrittenAndOnlyAMissingOneTakesTheDefault) {
+    config.configZelSettingsFile = R"({"heroes": ["nubo", "rudor", "bat"]})"_json;
+    EXPECT_EQ(library().settings().read("heroes"), config.configZelSettingsFile->at("heroes"));
+    for (const Json& written : {R"(["nubo"])"_json, Json::array()}) {
+        library().settings().write("heroes", written, ZelSettingsFile::Save::Now);
+        restart();
+        EXPECT_EQ(library().settings().read("heroes"), written);
+    }
+}
+
 TEST_F(StorageTest, SettingsWaitForASaveButCreditsDoNot) {
     library().settings().write("plays", 1);
     library().settings().write("shown", nullptr);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace test {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 using namespace zel;
 using engine::Vec2;
 using testing::ElementsAre;
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 class BarsTest : public WidgetTest {
 protected:
@@ -151,18 +154,34 @@ TEST_F(BarsTest, ALifeBarWithoutSpeedLayersOrUnitsIsHarmless) {
 }
 
 TEST_F(BarsTest, ALoadingBarShowsTheWayFromItsMinimumTowardsItsMaximumAndHoldsBeyondBoth) {
-    for (const auto& [min, max, value, x] : std::vector<std::array<double, 4>>{{0, 100, 25, -75},
-                                                                               {100, 0, 25, -25},
-                                                                               {0, 100, 150, 0},
-                                                                               {0, 100, -50, -100},
-                                                                               {100, 0, 150, -100},
-                                                                               {100, 0, -50, 0},
-                                                                               {7, 7, 9, -100}}) {
+    for (const auto& [min, max, value, x] :
+         std::vector<std::array<double, 4>>{{0, 100, 25, -75},
+                                            {100, 0, 25, -25},
+                                            {0, 100, 150, 0},
+                                            {0, 100, -50, -100},
+                                            {100, 0, 150, -100},
+                                            {100, 0, -50, 0},
+                                            {7, 7, 9, -100},
+                                            {0, 100, kNoNumber, -100}}) {
         const ZelLoadingBar bar(ui(), {.initialValue = value,
                                        .minValue = min,
                                        .maxValue = max,
                                        .fillImages = {{block(100, 10)}}});
         EXPECT_THAT(xsOf(bar), ElementsAre(x)) << value << " from " << min << " to " << max;
+    }
+}
+
+TEST_F(BarsTest, ALoadingBarStaysAsItWasOnWhatIsNoNumber) {
+    auto& bar = stage().add<ZelLoadingBar>(
+        ui(), ZelLoadingBar::Options{
+                  .initialValue = 25, .maxValue = 100, .fillImages = {{block(100, 10), 1}}});
+    for (const Animated animated : {Animated::No, Animated::Yes}) {
+        bar.setValue(kNoNumber, animated);
+        bar.setPercent(kNoNumber, animated);
+        runFrames();
+        EXPECT_EQ(bar.value(), 25);
+        EXPECT_EQ(bar.percent(), 0.25);
+        EXPECT_THAT(xsOf(bar), ElementsAre(-75));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "zellibrary/ui/bars/BarFace.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace zel {
@@ -48,7 +49,8 @@ ZelLoadingBar::ZelLoadingBar(UiContext& ui, const Options& options)
         speeds_.push_back(options.speed * fill.speed);
     }
     setPosition({options.x.value_or(ui.screen.centerX), options.y.value_or(ui.screen.screenTop)});
-    setValue(options.initialValue);
+    // Built on no number, the bar stands empty rather than where its fill images were made.
+    setValue(std::isnan(options.initialValue) ? options.minValue : options.initialValue);
 }
 
 ZelLoadingBar::Animation ZelLoadingBar::animationOf(const Options& options) {
@@ -63,6 +65,9 @@ ZelLoadingBar::Animation ZelLoadingBar::animationOf(const Options& options) {
 }
 
 void ZelLoadingBar::setValue(double value, Animated animated) {
+    if (std::isnan(value)) {
+        return;
+    }
     if (minValue_ == maxValue_) {
         value_ = 0;
         setPercent(0);
@@ -73,6 +78,9 @@ void ZelLoadingBar::setValue(double value, Animated animated) {
 }
 
 void ZelLoadingBar::setPercent(double fraction, Animated animated) {
+    if (std::isnan(fraction)) {
+        return;
+    }
     percent_ = fraction;
     if (animation_) {
         animation_(*this, fraction, animated);

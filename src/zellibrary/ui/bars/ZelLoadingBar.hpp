@@ -34,6 +34,7 @@ public:
     };
 
     struct Options {
+        /// No number: the bar starts empty.
         double initialValue = 0;
         /// While the two are equal, every value reads 0.
         double minValue = 0;
@@ -74,7 +75,8 @@ public:
     const Track& scaleTrack() const { return scaleTrack_; }
 
     /// Short of the minimum the bar is empty, and past the maximum full: a fill that slid on would
-    /// uncover its empty end again. `setPercent` takes any fraction.
+    /// uncover its empty end again. `setPercent` takes any fraction. What is no number leaves the
+    /// bar as it was.
     void setValue(double value, Animated animated = Animated::No);
     void setPercent(double fraction, Animated animated = Animated::No);
 
