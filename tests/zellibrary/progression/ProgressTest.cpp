@@ -170,7 +170,7 @@ TEST_F(LivesTest, StayWithinTheirBoundsAndAnnounceChangesAndTheEnd) {
 class PlayerLevelTest : public test::LibraryTest {
 protected:
     ZelPlayerLevelManager player(ZelPlayerLevelManager::Options rules = {}) {
-        return {library().settings(), engine().events(), std::move(rules)};
+        return {library().settings(), engine().events(), engine().console(), std::move(rules)};
     }
 };
 
@@ -244,6 +244,29 @@ TEST_F(PlayerLevelTest, ADamagedRecordIsReadPieceByPiece) {
     EXPECT_EQ(player().getLevel(), 4);
     EXPECT_DOUBLE_EQ(player().getCurrentExperience(), 6480);
     EXPECT_EQ(player().savedInfo()["kept"], 1);
+}
+
+TEST_F(PlayerLevelTest, AStoredCurveThatDoesNotGrowIsDamagedAndTheConfiguredOneIsUsed) {
+    int levelsClimbed = 0;
+    const auto listener = engine().events().listen<PlayerLevelEvent>([&](const auto& event) {
+        levelsClimbed += event.phase == PlayerLevelEvent::Phase::LevelIncrease ? 1 : 0;
+    });
+    // The threshold of level 3 was laid on the flat curve, and is as damaged as it.
+    for (const Json& flat : {R"({"experienceProgression": {"params": {"base": 0}},
+                                 "experienceForLevel": {"3": 1500}})"_json,
+                             R"({"initialExperience": 1500})"_json}) {
+        SCOPED_TRACE(flat.dump());
+        library().settings().write("ZelPlayerLevelManager", flat);
+        takeConsole();
+        levelsClimbed = 0;
+        player().increaseExperience(1500);
+        EXPECT_EQ(levelsClimbed, 1);
+        EXPECT_EQ(player().getLevel(), 2);
+        EXPECT_DOUBLE_EQ(player().getExperienceToLevelUp(), 3480);
+        EXPECT_EQ(takeConsole(),
+                  "WARNING : ZelPlayerLevelManager : new - The curve of ZelPlayerLevelManager is "
+                  "damaged, as its thresholds do not grow; the configured curve is used.\n");
+    }
 }
 
 class TrialsTest : public test::LibraryTest {
