@@ -306,6 +306,7 @@ TEST_F(TrialsTest, WholePeriodsRefillUpToTheMaximumAlsoWhileTheGameIsClosed) {
 TEST_F(TrialsTest, RulesThatCannotRefillACreditAreRefused) {
     const std::pair<ZelTrialsManager::Options, std::string> cases[] = {
         {{}, "trialsCredit must name a credit"},
+        {{.trialsCredit = "tires"}, "trialsCredit must name a credit: ZelCredits holds no tires"},
         {{.trialsCredit = "tries", .trialsForUpdate = 0},
          "updateTime and trialsForUpdate must be above 0"},
         {{.trialsCredit = "tries", .updateTime = 0s},
