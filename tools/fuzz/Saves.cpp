@@ -44,7 +44,7 @@ void useLevels(engine::Engine& engine, zel::ZelSettingsFile& settings) {
     levels.goToPreviousLevel();
     levels.setLevelLockedByName("c", true);
 
-    zel::ZelPlayerLevelManager player(settings, engine.events(), {});
+    zel::ZelPlayerLevelManager player(settings, engine.events(), engine.console(), {});
     player.increaseExperience(2000);
     player.increaseLevel();
     player.calculateExperienceForLevel(7, player.getLevel());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace zel {
 namespace {
@@ -55,14 +56,16 @@ std::shared_ptr<const SheetInfo> ZelUtil::scaledImageSheet(std::string_view cata
     return loader_.load<SheetInfo>(std::string(cataloguePath) + imageSuffix());
 }
 
-Sheet ZelUtil::newImageSheet(std::string_view imageFile, std::string_view cataloguePath) const {
-    std::shared_ptr<const SheetInfo> sheetInfo;
+std::shared_ptr<const SheetInfo> ZelUtil::loadSheetInfo(std::string_view cataloguePath) const {
     try {
-        sheetInfo = scaledImageSheet(cataloguePath);
-    } catch (const engine::Error& error) {
+        return scaledImageSheet(cataloguePath);
+    } catch (const std::exception& error) {
         fail(kModule, "newImageSheet", fmt::format("{}\n{}", kNoSheetInfo, error.what()));
     }
-    return newImageSheet(imageFile, std::move(sheetInfo));
+}
+
+Sheet ZelUtil::newImageSheet(std::string_view imageFile, std::string_view cataloguePath) const {
+    return newImageSheet(imageFile, loadSheetInfo(cataloguePath));
 }
 
 Sheet ZelUtil::newImageSheet(std::string_view imageFile,

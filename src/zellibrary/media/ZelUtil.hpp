@@ -44,6 +44,9 @@ public:
 
     /// The catalogue of the variant in use, by the module name of the base catalogue.
     std::shared_ptr<const SheetInfo> scaledImageSheet(std::string_view cataloguePath) const;
+    /// The same as `newImageSheet` loads it: whatever stops the load, even a game's catalogue
+    /// module, throws "sheetInfo could not be created" with the reason on a line of its own.
+    std::shared_ptr<const SheetInfo> loadSheetInfo(std::string_view cataloguePath) const;
     /// Both throw when the catalogue or the image file cannot be had; what is missing follows on a
     /// line of its own, where it is known.
     Sheet newImageSheet(std::string_view imageFile, std::string_view cataloguePath) const;

@@ -5,6 +5,7 @@
 #include "zellibrary/core/ZelTable.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ using engine::Json;
 using engine::member;
 using Options = ZelPlayerLevelManager::Options;
 
+constexpr std::string_view kModule = "ZelPlayerLevelManager";
 constexpr const char* kLevel = "currentLevel";
 constexpr const char* kExperience = "currentExperience";
 constexpr const char* kDelta = "currentExperienceDelta";
@@ -50,22 +52,29 @@ bool grows(const Options& options) {
     return options.base >= 1 && options.initialExperienceToLevelUp > options.initialExperience;
 }
 
-Json freshRecord(const Options& options) {
-    Json record{
-        {"initialLevel", options.initialLevel},
-        {"minLevel", options.minLevel},
+/// The fields that lay the thresholds of `options`, from `initialLevel` on.
+Json curveOf(const Options& options, int initialLevel) {
+    Json curve{
         {"initialExperience", options.initialExperience},
         {"initialExperienceToLevelUp", options.initialExperienceToLevelUp},
         {"experienceProgression",
          {{"type", kGeometricProgression}, {"params", {{"base", options.base}}}}},
+    };
+    curve[kThresholds][std::to_string(initialLevel)] = options.initialExperience;
+    curve[kThresholds][std::to_string(initialLevel + 1)] = options.initialExperienceToLevelUp;
+    return curve;
+}
+
+Json freshRecord(const Options& options) {
+    Json record = curveOf(options, options.initialLevel);
+    record.update({
+        {"initialLevel", options.initialLevel},
+        {"minLevel", options.minLevel},
         {kLevel, options.initialLevel},
         {kExperience, options.initialExperience},
         {kDelta, 0},
         {kSpan, options.initialExperienceToLevelUp - options.initialExperience},
-    };
-    record[kThresholds][std::to_string(options.initialLevel)] = options.initialExperience;
-    record[kThresholds][std::to_string(options.initialLevel + 1)] =
-        options.initialExperienceToLevelUp;
+    });
     if (options.maxLevel) {
         record["maxLevel"] = *options.maxLevel;
     }
@@ -75,15 +84,18 @@ Json freshRecord(const Options& options) {
 } // namespace
 
 ZelPlayerLevelManager::ZelPlayerLevelManager(ZelSettingsFile& settings,
-                                             engine::EventChannel& events, Options options)
+                                             engine::EventChannel& events, engine::Console& console,
+                                             Options options)
     : settings_(settings), events_(events), options_(std::move(options)) {
     if (!grows(options_)) {
-        fail("ZelPlayerLevelManager", "new",
+        fail(kModule, "new",
              "the thresholds must grow: base must be 1 or more, and initialExperienceToLevelUp "
              "above initialExperience");
     }
     if (!savedInfo().is_object()) {
         settings_.write(key(), freshRecord(options_));
+    } else if (!grows(rules())) {
+        replaceDamagedCurve(console);
     }
 }
 
@@ -203,6 +215,17 @@ Options ZelPlayerLevelManager::rules() const {
         .base = numberAt(member(member(saved, "experienceProgression"), "params"), "base",
                          options_.base),
     };
+}
+
+void ZelPlayerLevelManager::replaceDamagedCurve(engine::Console& console) {
+    warn(console, kModule, "new",
+         fmt::format("The curve of {} is damaged, as its thresholds do not grow; the configured "
+                     "curve is used.",
+                     key()));
+    // The thresholds and the span stored so far lie on the damaged curve, and go with it.
+    const int initialLevel = rules().initialLevel;
+    record().update(curveOf(options_, initialLevel));
+    record().erase(kSpan);
 }
 
 bool ZelPlayerLevelManager::isAllowed(int level) const {

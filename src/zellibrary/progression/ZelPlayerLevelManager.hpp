@@ -7,8 +7,9 @@
 #include <string_view>
 
 namespace engine {
+class Console;
 class EventChannel;
-}
+} // namespace engine
 
 namespace zel {
 
@@ -50,8 +51,11 @@ public:
     };
 
     /// Throws for options whose thresholds would not grow: a `base` below 1, or an
-    /// `initialExperienceToLevelUp` that is not above `initialExperience`.
-    ZelPlayerLevelManager(ZelSettingsFile& settings, engine::EventChannel& events, Options options);
+    /// `initialExperienceToLevelUp` that is not above `initialExperience`. A stored curve of that
+    /// kind is damaged: after a warning on `console`, the record takes the curve of the options,
+    /// and its thresholds begin again from them.
+    ZelPlayerLevelManager(ZelSettingsFile& settings, engine::EventChannel& events,
+                          engine::Console& console, Options options);
 
     const std::string& key() const { return options_.key; }
     const engine::Json& savedInfo() const;
@@ -87,6 +91,7 @@ public:
 private:
     /// The options as the record has them.
     Options rules() const;
+    void replaceDamagedCurve(engine::Console& console);
     bool isAllowed(int level) const;
     std::optional<double> storedThreshold(int level) const;
     double thresholdOnCurve(int level) const;

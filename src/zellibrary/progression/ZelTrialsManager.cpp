@@ -4,6 +4,8 @@
 #include "zellibrary/core/Diagnostics.hpp"
 #include "zellibrary/storage/ZelSettingsFile.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -26,6 +28,11 @@ ZelTrialsManager::ZelTrialsManager(ZelCredits& credits, ZelSettingsFile& setting
 void ZelTrialsManager::init(Options options) {
     if (options.trialsCredit.empty()) {
         fail("ZelTrialsManager", "init", "trialsCredit must name a credit");
+    }
+    if (!credits_.getCredits(options.trialsCredit)) {
+        fail("ZelTrialsManager", "init",
+             fmt::format("trialsCredit must name a credit: ZelCredits holds no {}",
+                         options.trialsCredit));
     }
     if (options.updateTime <= 0s || options.trialsForUpdate <= 0) {
         fail("ZelTrialsManager", "init", "updateTime and trialsForUpdate must be above 0");

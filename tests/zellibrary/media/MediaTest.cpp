@@ -4,6 +4,9 @@
 #include "zellibrary/media/ZelDevices.hpp"
 #include "zellibrary/ui/ZelDebug.hpp"
 
+#include <memory>
+#include <stdexcept>
+
 namespace zel {
 namespace {
 
@@ -50,6 +53,14 @@ TEST_F(ArtTest, ASheetThatCannotBeMadeStopsWithTheLibrarysWords) {
     EXPECT_THAT([&] { art.newImageSheet("assets/General/general.png", "assets.General.nothing"); },
                 test::throwsError("ERROR : ZelUtil : newImageSheet - sheetInfo could not be created"
                                   "\nmodule 'assets.General.nothing' not found"));
+    // A game's own catalogue module, here one for every variant, may fail in a way of its own.
+    const auto tear = []() -> std::shared_ptr<engine::Module> {
+        throw std::out_of_range("the catalogue is torn");
+    };
+    library().loader().oldRequire().define("assets.General.torn", tear);
+    EXPECT_THAT([&] { art.newImageSheet("assets/General/general.png", "assets.General.torn"); },
+                test::throwsError("ERROR : ZelUtil : newImageSheet - sheetInfo could not be created"
+                                  "\nthe catalogue is torn"));
     EXPECT_THAT(
         [&] { art.newImageSheet("assets/General/nothing.png", "assets.General.general"); },
         test::throwsError("ERROR : ZelUtil : newImageSheet - imageSheet could not be created"

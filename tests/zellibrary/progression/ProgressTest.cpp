@@ -170,7 +170,7 @@ TEST_F(LivesTest, StayWithinTheirBoundsAndAnnounceChangesAndTheEnd) {
 class PlayerLevelTest : public test::LibraryTest {
 protected:
     ZelPlayerLevelManager player(ZelPlayerLevelManager::Options rules = {}) {
-        return {library().settings(), engine().events(), std::move(rules)};
+        return {library().settings(), engine().events(), engine().console(), std::move(rules)};
     }
 };
 
@@ -246,6 +246,29 @@ TEST_F(PlayerLevelTest, ADamagedRecordIsReadPieceByPiece) {
     EXPECT_EQ(player().savedInfo()["kept"], 1);
 }
 
+TEST_F(PlayerLevelTest, AStoredCurveThatDoesNotGrowIsDamagedAndTheConfiguredOneIsUsed) {
+    int levelsClimbed = 0;
+    const auto listener = engine().events().listen<PlayerLevelEvent>([&](const auto& event) {
+        levelsClimbed += event.phase == PlayerLevelEvent::Phase::LevelIncrease ? 1 : 0;
+    });
+    // The threshold of level 3 was laid on the flat curve, and is as damaged as it.
+    for (const Json& flat : {R"({"experienceProgression": {"params": {"base": 0}},
+                                 "experienceForLevel": {"3": 1500}})"_json,
+                             R"({"initialExperience": 1500})"_json}) {
+        SCOPED_TRACE(flat.dump());
+        library().settings().write("ZelPlayerLevelManager", flat);
+        takeConsole();
+        levelsClimbed = 0;
+        player().increaseExperience(1500);
+        EXPECT_EQ(levelsClimbed, 1);
+        EXPECT_EQ(player().getLevel(), 2);
+        EXPECT_DOUBLE_EQ(player().getExperienceToLevelUp(), 3480);
+        EXPECT_EQ(takeConsole(),
+                  "WARNING : ZelPlayerLevelManager : new - The curve of ZelPlayerLevelManager is "
+                  "damaged, as its thresholds do not grow; the configured curve is used.\n");
+    }
+}
+
 class TrialsTest : public test::LibraryTest {
 protected:
     TrialsTest() { config.configZelCredits = {{.name = "tries"}}; }
@@ -283,6 +306,7 @@ TEST_F(TrialsTest, WholePeriodsRefillUpToTheMaximumAlsoWhileTheGameIsClosed) {
 TEST_F(TrialsTest, RulesThatCannotRefillACreditAreRefused) {
     const std::pair<ZelTrialsManager::Options, std::string> cases[] = {
         {{}, "trialsCredit must name a credit"},
+        {{.trialsCredit = "tires"}, "trialsCredit must name a credit: ZelCredits holds no tires"},
         {{.trialsCredit = "tries", .trialsForUpdate = 0},
          "updateTime and trialsForUpdate must be above 0"},
         {{.trialsCredit = "tries", .updateTime = 0s},

@@ -1,5 +1,8 @@
 #include "WidgetTest.hpp"
 
+#include <memory>
+#include <stdexcept>
+
 namespace test {
 namespace {
 
@@ -41,6 +44,12 @@ TEST_F(StyleTest, WhatCannotBeMadeIsNamed) {
     const std::string use = " - Trying to use a nil style";
     const std::string cause = "\nERROR : ZelStyle : newImage - cant find image nope";
     const ImageDescriptor nope = frame("nope");
+    ImageDescriptor torn = frame("star");
+    torn.sheetInfo = "assets.General.torn";
+    const auto tear = []() -> std::shared_ptr<engine::Module> {
+        throw std::out_of_range("the catalogue is torn");
+    };
+    library().loader().oldRequire().define("assets.General.torn", tear);
     const std::vector<std::pair<std::function<void()>, std::string>> cases{
         {[&] { s.newUpdatableText(g, {.style = 3}); }, "newText" + apply},
         {[&] { s.newText(g, {.style = TextStyle{}}); },
@@ -60,6 +69,9 @@ TEST_F(StyleTest, WhatCannotBeMadeIsNamed) {
         {[&] { s.newImage(g, {.width = 1, .height = 1}); }, "newImage - cant find image nil"},
         {[&] { s.newHeader(g, {HeaderStyle{nope}}); },
          "newHeader - Cant find header background image" + cause},
+        {[&] { s.newHeader(g, {HeaderStyle{torn}}); },
+         "newHeader - Cant find header background image\nERROR : ZelUtil : newImageSheet - "
+         "sheetInfo could not be created\nthe catalogue is torn"},
         {[&] { s.newHolder(g, {HolderStyle{nope}}); },
          "newHolder - Cant find holder background" + cause},
         {[&] { s.newBorder(g, {BorderStyle{BorderPiece{.image = nope}}}); },

@@ -20,7 +20,7 @@ using engine::Size;
 
 std::shared_ptr<const SheetInfo> loadCatalogue(const ZelUtil& art, const CatalogueSource& source) {
     if (const auto* name = std::get_if<std::string>(&source)) {
-        return art.scaledImageSheet(*name);
+        return art.loadSheetInfo(*name);
     }
     const auto* loaded = std::get_if<std::shared_ptr<const SheetInfo>>(&source);
     return loaded != nullptr ? *loaded : nullptr;
