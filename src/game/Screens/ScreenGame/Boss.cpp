@@ -114,7 +114,7 @@ void Boss::takeDamage() {
 }
 
 void Boss::bossDeath() {
-    if (std::exchange(isDying_, true)) {
+    if (isLeaving_ || std::exchange(isDying_, true)) {
         return;
     }
     pointsAnimation(initialHealth_ * kPointsPerHealth);
@@ -139,6 +139,9 @@ void Boss::pointsAnimation(int points) const {
 }
 
 void Boss::exitStageRight(std::function<void()> done) {
+    if (isDying_) {
+        return;
+    }
     isLeaving_ = true;
     body_.setActive(false);
     const auto leave = [this, done = std::move(done)] {

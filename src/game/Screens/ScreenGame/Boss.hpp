@@ -40,11 +40,14 @@ public:
     Boss(const World& world, engine::Group& view, const Options& options);
 
     int initialHealth() const { return initialHealth_; }
+    /// Defeated, and in his smoke: his body rolls on unseen, but he hits nobody.
+    bool isDying() const { return isDying_; }
 
     /// Shows his points and bursts into smoke, then leaves and broadcasts `BossDied`. Only the
-    /// first call counts.
+    /// first call counts, and none once he is sliding off.
     void bossDeath();
-    /// Slides off, touching nothing and undefeated, then leaves and calls `done`.
+    /// Slides off, touching nothing and undefeated, then leaves and calls `done`. Does nothing
+    /// once he is dying: he leaves in his smoke, and `done` is never called.
     void exitStageRight(std::function<void()> done = {});
     /// Leaves at once, and neither broadcasts nor calls back. Safe to repeat.
     void removeBoss();
