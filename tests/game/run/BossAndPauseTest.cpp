@@ -386,6 +386,35 @@ TEST_F(PauseTest, RestartJustAfterDeathDropsTheGameOverButKeepsTheBestScore) {
     EXPECT_EQ(library().settings().read(kHighscoresSettingsKey)[kHighscoreCategoryNubo], best);
 }
 
+TEST_F(PauseTest, RestartTakesAwayTheLabelsOfTheOldRun) {
+    const auto labels = [this] {
+        return static_cast<int>(std::ranges::count_if(
+            texts(), [](const std::string& text) { return text.starts_with('+'); }));
+    };
+    awaitBoss();
+    boss()->bossDeath();
+    run(13);
+    pause();
+    ASSERT_EQ(labels(), 1) << "still rising";
+    choose("Restart");
+    run();
+    EXPECT_EQ(labels(), 0);
+
+    // One whose boss has already gone, and the new run's own.
+    awaitBoss();
+    boss()->bossDeath();
+    awaitBossGone();
+    pause();
+    ASSERT_EQ(labels(), 1);
+    choose("Restart");
+    run();
+    EXPECT_EQ(labels(), 0);
+    awaitBoss();
+    boss()->bossDeath();
+    run();
+    EXPECT_THAT(texts(), Contains("+100"));
+}
+
 TEST_F(PauseTest, HoldsTheGameOverBackUntilTheResume) {
     die();
     run(1400ms);

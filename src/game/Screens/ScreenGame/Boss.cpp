@@ -62,8 +62,8 @@ void show(engine::Sprite& smoke, double alpha) {
 
 } // namespace
 
-Boss::Boss(const World& world, engine::Group& view, const Options& options)
-    : Group(world.ui.display), NamedTimers(world.ui.timers), world_(world), view_(view),
+Boss::Boss(const World& world, engine::Group& labels, const Options& options)
+    : Group(world.ui.display), NamedTimers(world.ui.timers), world_(world), labels_(labels),
       sprite_(*world.sprites.character.spriteForName(*this, CharacterNameBobcat)),
       smokeSprite_(hidden(world.sprites.character.smokeSprite(*this), kDeathSmokeScale)),
       healthSmoke1_(hidden(world.sprites.character.loopingSmokeSprite(*this), kHealthSmokeScale,
@@ -129,10 +129,10 @@ void Boss::bossDeath() {
 }
 
 void Boss::pointsAnimation(int points) const {
-    auto& label = view_.add<engine::Text>(fmt::format("+{}", points),
-                                          engine::TextOptions{.font = std::string(kGameFont),
-                                                              .size = kLabelSize,
-                                                              .color = kLabelColor});
+    auto& label = labels_.add<engine::Text>(fmt::format("+{}", points),
+                                            engine::TextOptions{.font = std::string(kGameFont),
+                                                                .size = kLabelSize,
+                                                                .color = kLabelColor});
     label.setPosition({kLabelX, world_.ui.screen.screenBottom - kLabelHeight});
     world_.ui.transitions.to(label, {.y = label.y() - kLabelRise, .alpha = 0},
                              {.time = kLabelTime, .onComplete = [&label] { label.removeSelf(); }});

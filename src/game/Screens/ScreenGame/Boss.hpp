@@ -35,9 +35,9 @@ public:
         double xSpeed = 215; ///< Units per second. Less than 200 is doubled.
     };
 
-    /// His points are shown in `view`, which lies still on the screen: the run's view, so that they
-    /// leave with it.
-    Boss(const World& world, engine::Group& view, const Options& options);
+    /// His points are shown in `labels`, which lies still on the screen: the run's labels, so that
+    /// they leave with the run.
+    Boss(const World& world, engine::Group& labels, const Options& options);
 
     int initialHealth() const { return initialHealth_; }
     /// Defeated, and in his smoke: his body rolls on unseen, but he hits nobody.
@@ -60,7 +60,7 @@ private:
     void pointsAnimation(int points) const;
 
     const World& world_;
-    engine::Group& view_;
+    engine::Group& labels_;
     engine::Sprite& sprite_;
     engine::Sprite& smokeSprite_;
     engine::Sprite& healthSmoke1_;
