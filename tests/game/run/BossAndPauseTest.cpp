@@ -156,6 +156,71 @@ TEST_F(BossTest, DiesOnceOnSeveralFixturesAlthoughHeLeavesTheScreenInHisSmoke) {
     EXPECT_THAT(texts(), Contains("+100").Times(0));
 }
 
+TEST_F(BossTest, HitsNobodyInHisSmoke) {
+    int countdowns = 0;
+    const auto counter = engine().events().listen<BossTimerStarted>([&] { ++countdowns; });
+    awaitBoss();
+    boss()->bossDeath();
+    sounds();
+    // His body rolls on, unseen, through the hero.
+    boss()->setPosition(hero().position() - engine::Vec2{60, 30});
+    run(3);
+    EXPECT_THAT(sounds(), IsEmpty());
+    EXPECT_EQ(lives, 3);
+    EXPECT_FALSE(isFlat());
+    EXPECT_TRUE(engine::Body::of(*boss())->isActive()) << "no exit";
+
+    awaitBossGone();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_NEAR(bossPoints(), 100, 0.001);
+    EXPECT_FALSE(isFlat());
+    EXPECT_NEAR(awaitBoss(), 30'000, kOneFrame);
+    EXPECT_EQ(boss()->initialHealth(), 2);
+    EXPECT_EQ(countdowns, 1);
+    EXPECT_EQ(lives, 3);
+}
+
+TEST_F(BossTest, DyingAndLeavingExcludeEachOther) {
+    int exits = 0;
+    awaitBoss();
+    boss()->bossDeath();
+    boss()->exitStageRight([&] { ++exits; });
+    EXPECT_TRUE(engine::Body::of(*boss())->isActive()) << "no exit";
+    run(2s);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(exits, 0);
+    EXPECT_NEAR(bossPoints(), 100, 0.001);
+
+    awaitBoss();
+    boss()->exitStageRight([&] { ++exits; });
+    boss()->bossDeath();
+    EXPECT_THAT(texts(), Contains("+200").Times(0));
+    run(2s);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_NEAR(bossPoints(), 100, 0.001);
+}
+
+TEST_F(BossTest, StrikingInTheStepOfHisLastObstacleHeLeavesUndefeated) {
+    int countdowns = 0;
+    const auto counter = engine().events().listen<BossTimerStarted>([&] { ++countdowns; });
+    awaitBoss();
+    boss()->setPosition(hero().position() - engine::Vec2{60, 30});
+    plantEnemy(EnemyIdSingleLog, 0).setPosition(boss()->position() - engine::Vec2{50, 0});
+    run();
+    ASSERT_EQ(lives, 2);
+    run(2);
+    EXPECT_TRUE(isFlat());
+    EXPECT_THAT(texts(), Contains("+100").Times(0));
+    awaitBossGone();
+    run(2s);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_NEAR(bossPoints(), 0, 0.001);
+    EXPECT_EQ(countdowns, 1);
+    EXPECT_NEAR(awaitBoss(), 30'000 - 2000, kOneFrame);
+    EXPECT_EQ(lives, 2);
+}
+
 TEST_F(BossTest, AHeroKilledInTheStepOfABossHitIsNotRevivedByBeingFlattened) {
     crash();
     awaitBoss();
@@ -319,6 +384,35 @@ TEST_F(PauseTest, RestartJustAfterDeathDropsTheGameOverButKeepsTheBestScore) {
     choose("Restart");
     expectFreshRun();
     EXPECT_EQ(library().settings().read(kHighscoresSettingsKey)[kHighscoreCategoryNubo], best);
+}
+
+TEST_F(PauseTest, RestartTakesAwayTheLabelsOfTheOldRun) {
+    const auto labels = [this] {
+        return static_cast<int>(std::ranges::count_if(
+            texts(), [](const std::string& text) { return text.starts_with('+'); }));
+    };
+    awaitBoss();
+    boss()->bossDeath();
+    run(13);
+    pause();
+    ASSERT_EQ(labels(), 1) << "still rising";
+    choose("Restart");
+    run();
+    EXPECT_EQ(labels(), 0);
+
+    // One whose boss has already gone, and the new run's own.
+    awaitBoss();
+    boss()->bossDeath();
+    awaitBossGone();
+    pause();
+    ASSERT_EQ(labels(), 1);
+    choose("Restart");
+    run();
+    EXPECT_EQ(labels(), 0);
+    awaitBoss();
+    boss()->bossDeath();
+    run();
+    EXPECT_THAT(texts(), Contains("+100"));
 }
 
 TEST_F(PauseTest, HoldsTheGameOverBackUntilTheResume) {

@@ -62,8 +62,8 @@ void show(engine::Sprite& smoke, double alpha) {
 
 } // namespace
 
-Boss::Boss(const World& world, engine::Group& view, const Options& options)
-    : Group(world.ui.display), NamedTimers(world.ui.timers), world_(world), view_(view),
+Boss::Boss(const World& world, engine::Group& labels, const Options& options)
+    : Group(world.ui.display), NamedTimers(world.ui.timers), world_(world), labels_(labels),
       sprite_(*world.sprites.character.spriteForName(*this, CharacterNameBobcat)),
       smokeSprite_(hidden(world.sprites.character.smokeSprite(*this), kDeathSmokeScale)),
       healthSmoke1_(hidden(world.sprites.character.loopingSmokeSprite(*this), kHealthSmokeScale,
@@ -114,7 +114,7 @@ void Boss::takeDamage() {
 }
 
 void Boss::bossDeath() {
-    if (std::exchange(isDying_, true)) {
+    if (isLeaving_ || std::exchange(isDying_, true)) {
         return;
     }
     pointsAnimation(initialHealth_ * kPointsPerHealth);
@@ -129,16 +129,19 @@ void Boss::bossDeath() {
 }
 
 void Boss::pointsAnimation(int points) const {
-    auto& label = view_.add<engine::Text>(fmt::format("+{}", points),
-                                          engine::TextOptions{.font = std::string(kGameFont),
-                                                              .size = kLabelSize,
-                                                              .color = kLabelColor});
+    auto& label = labels_.add<engine::Text>(fmt::format("+{}", points),
+                                            engine::TextOptions{.font = std::string(kGameFont),
+                                                                .size = kLabelSize,
+                                                                .color = kLabelColor});
     label.setPosition({kLabelX, world_.ui.screen.screenBottom - kLabelHeight});
     world_.ui.transitions.to(label, {.y = label.y() - kLabelRise, .alpha = 0},
                              {.time = kLabelTime, .onComplete = [&label] { label.removeSelf(); }});
 }
 
 void Boss::exitStageRight(std::function<void()> done) {
+    if (isDying_) {
+        return;
+    }
     isLeaving_ = true;
     body_.setActive(false);
     const auto leave = [this, done = std::move(done)] {

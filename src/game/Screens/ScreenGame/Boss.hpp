@@ -35,16 +35,19 @@ public:
         double xSpeed = 215; ///< Units per second. Less than 200 is doubled.
     };
 
-    /// His points are shown in `view`, which lies still on the screen: the run's view, so that they
-    /// leave with it.
-    Boss(const World& world, engine::Group& view, const Options& options);
+    /// His points are shown in `labels`, which lies still on the screen: the run's labels, so that
+    /// they leave with the run.
+    Boss(const World& world, engine::Group& labels, const Options& options);
 
     int initialHealth() const { return initialHealth_; }
+    /// Defeated, and in his smoke: his body rolls on unseen, but he hits nobody.
+    bool isDying() const { return isDying_; }
 
     /// Shows his points and bursts into smoke, then leaves and broadcasts `BossDied`. Only the
-    /// first call counts.
+    /// first call counts, and none once he is sliding off.
     void bossDeath();
-    /// Slides off, touching nothing and undefeated, then leaves and calls `done`.
+    /// Slides off, touching nothing and undefeated, then leaves and calls `done`. Does nothing
+    /// once he is dying: he leaves in his smoke, and `done` is never called.
     void exitStageRight(std::function<void()> done = {});
     /// Leaves at once, and neither broadcasts nor calls back. Safe to repeat.
     void removeBoss();
@@ -57,7 +60,7 @@ private:
     void pointsAnimation(int points) const;
 
     const World& world_;
-    engine::Group& view_;
+    engine::Group& labels_;
     engine::Sprite& sprite_;
     engine::Sprite& smokeSprite_;
     engine::Sprite& healthSmoke1_;

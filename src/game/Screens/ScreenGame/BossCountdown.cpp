@@ -32,7 +32,7 @@ void BossCountdown::startBossTimer(bool force) {
 void BossCountdown::release(int health) {
     const Boss::Options options{
         .x = hero_.x() - kHeadStart, .health = health, .xSpeed = hero_.xSpeed() + kBossSpeed};
-    boss_ = camera_.add<Boss>(world_, view_, options);
+    boss_ = camera_.add<Boss>(world_, labels_, options);
     latestHealth_ = boss_->initialHealth();
 }
 

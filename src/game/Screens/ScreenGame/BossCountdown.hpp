@@ -15,10 +15,10 @@ struct World;
 class BossCountdown {
 public:
     /// The countdown runs on `timers`, and pauses and stops with them. Bosses are put in `camera`,
-    /// and show their points in `view`, the run's view.
-    BossCountdown(const World& world, engine::Group& view, engine::Group& camera,
+    /// and show their points in `labels`, the run's labels.
+    BossCountdown(const World& world, engine::Group& labels, engine::Group& camera,
                   const Character& hero, NamedTimers& timers)
-        : world_(world), view_(view), camera_(camera), hero_(hero), timers_(timers) {}
+        : world_(world), labels_(labels), camera_(camera), hero_(hero), timers_(timers) {}
 
     /// With `force`, the next boss is as weak as the first.
     void startBossTimer(bool force = false);
@@ -34,7 +34,7 @@ private:
     void release(int health);
 
     const World& world_;
-    engine::Group& view_;
+    engine::Group& labels_;
     engine::Group& camera_;
     const Character& hero_;
     NamedTimers& timers_;

@@ -26,7 +26,8 @@ Game::Game(const World& world, const Style& style, zel::ZelNotification& notific
       notifications_(notifications), highscores_(highscores),
       configuration_(std::move(configuration)), course_(world, *this, configuration_),
       character_(Character::newForName(course_.cameraGroup(), world, configuration_.characterName)),
-      bosses_(world, *this, course_.cameraGroup(), character_, *this),
+      labels_(add<engine::Group>()),
+      bosses_(world, labels_, course_.cameraGroup(), character_, *this),
       score_(configuration_.scoreRules, configuration_.characterInitialX),
       lives_(notifications, configuration_.livesCount),
       combo_(notifications, configuration_.combo, configuration_.maxCombo) {
@@ -146,6 +147,7 @@ void Game::restart() {
     afterPause_ = nullptr;
     isPaused_ = isFinished_ = false;
     bosses_.removeBoss();
+    labels_.removeChildren();
 
     character_.reset();
     placeCharacter();

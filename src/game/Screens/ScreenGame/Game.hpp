@@ -83,6 +83,9 @@ private:
 
     Course course_;
     Character& character_;
+    /// What the run shows for a moment above the course, such as a boss's points. They belong to
+    /// the run, and a restart takes them away with it.
+    engine::Group& labels_;
     BossCountdown bosses_;
     Score score_;
     Lives lives_;

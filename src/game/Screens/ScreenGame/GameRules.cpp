@@ -34,7 +34,10 @@ void Game::onCharacterCollision(const engine::CollisionEvent& event) {
     if (auto* item = dynamic_cast<Item*>(&event.other)) {
         onItemTouched(*item);
     } else if (event.other.id() == BossId) {
-        onCollisionWithBoss();
+        // A defeated boss rolls on in his smoke, but he is no danger any more.
+        if (const auto* boss = dynamic_cast<const Boss*>(&event.other); !boss || !boss->isDying()) {
+            onCollisionWithBoss();
+        }
     } else if (auto* enemy = dynamic_cast<Enemy*>(&event.other); enemy && enemy->strike()) {
         onCollisionWithEnemy(*enemy);
     }
@@ -80,6 +83,9 @@ void Game::onCollisionWithBoss() {
     playHitSound();
     world_.audio.playSound(kBossHitSound);
     if (loseLife()) {
+        // A boss who strikes in the step in which he meets his last obstacle flattens the hero all
+        // the same. Of his exit and his death, the first to come counts, so the countdown starts
+        // once.
         flattening_ = world_.ui.timers.delayedCall(kAfterContact, [this] {
             character_.disable();
             bosses_.exitStageRight([this] { whenUnpaused([this] { bosses_.startBossTimer(); }); });
