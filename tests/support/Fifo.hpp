@@ -3,6 +3,8 @@
 #include "support/TempDirectory.hpp"
 
 #include <filesystem>
+#include <latch>
+#include <string>
 #include <thread>
 
 namespace test {
@@ -22,6 +24,28 @@ private:
     TempDirectory directory_;
     std::filesystem::path anchor_;
     std::jthread writer_;
+};
+
+/// A named pipe that cannot hang the first that opens it to write. A reader opens it as soon as a
+/// writer does and keeps all that this writer sends, until it closes the pipe.
+class DrainedFifo {
+public:
+    explicit DrainedFifo(const std::filesystem::path& path);
+    DrainedFifo(const DrainedFifo&) = delete;
+    DrainedFifo& operator=(const DrainedFifo&) = delete;
+    ~DrainedFifo() { release(); }
+
+    /// Lets the reader go, and gives what it read.
+    const std::string& received();
+
+private:
+    void release();
+
+    TempDirectory directory_;
+    std::filesystem::path anchor_;
+    std::latch opened_{1};
+    std::string received_;
+    std::jthread reader_;
 };
 
 } // namespace test

@@ -80,7 +80,8 @@ Rig::Rig() {
 
 void Rig::plant(const std::filesystem::path& file, std::string_view content) const {
     std::filesystem::create_directories(file.parent_path());
-    require(engine::appendToFile(file, content), "a file can be planted");
+    require(engine::appendToFile(file, content) == engine::AppendFault::None,
+            "a file can be planted");
 }
 
 engine::Engine& Rig::start() {

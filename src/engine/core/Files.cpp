@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// As `fopen` makes a file: readable and writable by all that the process's mask lets.
+constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -154,8 +157,29 @@ bool replaceFile(const fs::path& path, std::string_view content) {
     return replaced;
 }
 
-bool appendToFile(const fs::path& path, std::string_view content) {
-    return write(File(std::fopen(path.c_str(), "abe")), content);
+AppendFault appendToFile(const fs::path& path, std::string_view content) {
+    // Without O_NONBLOCK, opening a pipe would wait for a reader; with it, one without a reader is
+    // refused at once.
+    const int descriptor =
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+             kNewFileMode);
+    if (descriptor < 0) {
+        return errno == ENXIO || errno == EISDIR ? AppendFault::NotRegular
+                                                 : AppendFault::Unwritable;
+    }
+    const File file(fdopen(descriptor, "a"));
+    if (!file) {
+        close(descriptor);
+        return AppendFault::Unwritable;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        return AppendFault::Unwritable;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return AppendFault::NotRegular;
+    }
+    return write(file, content) ? AppendFault::None : AppendFault::Unwritable;
 }
 
 std::optional<fs::path> moveAside(const fs::path& path) {

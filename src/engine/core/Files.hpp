@@ -65,7 +65,12 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// the old content or the new. On failure the old file is untouched.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& path, std::string_view content);
 
-[[nodiscard]] bool appendToFile(const std::filesystem::path& path, std::string_view content);
+/// Why content could not be added to a file.
+enum class AppendFault { None, NotRegular, Unwritable };
+
+/// Adds to a regular file, made where none is, and never waits: a pipe or a device under the name,
+/// or a link to one, is refused before anything is written to it.
+[[nodiscard]] AppendFault appendToFile(const std::filesystem::path& path, std::string_view content);
 
 /// Renames a damaged file to a name that no file has yet and returns that, or nothing on failure.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path);

@@ -61,8 +61,21 @@ void ZelLogger::printIfDebug(std::string_view level, const Values& values) {
 void ZelLogger::writeLine(const engine::Json& value) {
     const std::string line = engine::asString(value).value_or(engine::toJsonText(value));
     console_.print(line);
-    if (!engine::appendToFile(files_.path(kLogFile, engine::Directory::Documents), line + '\n')) {
+    if (!hasFile_) {
+        return;
+    }
+    const auto path = files_.path(kLogFile, engine::Directory::Documents);
+    switch (engine::appendToFile(path, line + '\n')) {
+    case engine::AppendFault::None: break;
+    case engine::AppendFault::NotRegular:
+        hasFile_ = false;
+        warn(console_, "ZelLogger", "customPrint",
+             fmt::format("File {} is not a regular file; the log goes on without it.",
+                         path.string()));
+        break;
+    case engine::AppendFault::Unwritable:
         warn(console_, "ZelLogger", "customPrint", "the log file could not be written");
+        break;
     }
 }
 

@@ -19,7 +19,8 @@ inline constexpr std::string_view kLoggerError = "LoggerError";
 inline constexpr std::string_view kLoggerCritical = "LoggerCritical";
 
 /// Levelled lines on the console and in "log.txt" in the documents directory. Objects and arrays
-/// are dumped to the console only. All but `customPrint` are silent unless `debug` is on.
+/// are dumped to the console only. All but `customPrint` are silent unless `debug` is on. A log
+/// file that is no regular file is left alone from the first line on, with one warning.
 class ZelLogger {
 public:
     using Values = std::vector<engine::Json>;
@@ -43,6 +44,7 @@ private:
     engine::Console& console_;
     const engine::Files& files_;
     bool debug_;
+    bool hasFile_ = true;
 };
 
 } // namespace zel

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.hpp"
 #include "support/EngineTest.hpp"
+#include "support/ScopedVariable.hpp"
 
 #include <sndfile.hh>
 
@@ -214,7 +215,10 @@ TEST_F(AudioTest, WithoutASoundDeviceTheGamePlaysSilentlyAfterOneLine) {
         return completions == 1 &&
                takeConsole() == "No sound device was found; playing without sound.\n";
     };
-    // OpenAL reads its drivers once, as it starts: so in a process that starts afresh.
+    // OpenAL reads its drivers once, as it starts: so in a process that starts afresh. That process
+    // ends without unwinding, so the directories of its fixture go into one that this test removes.
+    const TempDirectory childDirectories;
+    const ScopedVariable childTemporary("TMPDIR", childDirectories.path());
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::_Exit(playsSilently() ? 0 : 1), testing::ExitedWithCode(0), "");
 }

@@ -49,13 +49,27 @@ TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
     content.back() = '\0';
     ASSERT_TRUE(replaceFile(file, "old"));
     ASSERT_TRUE(replaceFile(file, content));
-    ASSERT_TRUE(appendToFile(file, "more"));
+    ASSERT_EQ(appendToFile(file, "more"), AppendFault::None);
 
     std::filesystem::create_symlink("/dev/full", file.string() + ".new");
     ASSERT_FALSE(replaceFile(file, "lost"));
     EXPECT_EQ(readFile(file), content + "more");
-    EXPECT_FALSE(appendToFile("/dev/full", "lost"));
     EXPECT_EQ(readFile(temp.path()), std::nullopt);
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsAddedToAndNoneIsWaitedFor) {
+    DrainedFifo pipe(temp.path() / "pipe");
+    std::filesystem::create_symlink("/dev/full", temp.path() / "full");
+    const std::vector<std::pair<std::filesystem::path, AppendFault>> refused{
+        {temp.path() / "pipe", AppendFault::NotRegular},
+        {temp.path() / "full", AppendFault::NotRegular},
+        {temp.path(), AppendFault::NotRegular},
+        {temp.path() / "missing/below", AppendFault::Unwritable},
+    };
+    for (const auto& [path, fault] : refused) {
+        EXPECT_EQ(appendToFile(path, "lost"), fault) << path;
+    }
+    EXPECT_EQ(pipe.received(), "");
 }
 
 TEST_F(FilesTest, OnlyARegularFileWithinTheBoundIsRead) {

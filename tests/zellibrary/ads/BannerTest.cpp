@@ -441,6 +441,17 @@ TEST_F(Banner, ASecondRequestLeavesNoNetworksBannerBehind) {
     EXPECT_THAT(calls, ElementsAre("revmob release 1"));
 }
 
+TEST_F(Banner, APageForNoNetworkIsNotShownWhileABannerNetworksBannerIsOnItsWay) {
+    bootWith({houseAds(R"("weight":1)"), entry("mobclix", "banner", R"("weight":0)")});
+    ads().showBanner();
+    ads().hideBanner();
+    ads().banner().showBanner("mobclix");
+    postPage("stray ad", "");
+
+    EXPECT_FALSE(popup().isShown());
+    EXPECT_THAT(asked(), ElementsAre("mobclix"));
+}
+
 /// More than a page may nest, so that it cannot be laid out.
 std::string tooDeepPage() {
     std::string deep;

@@ -1,9 +1,11 @@
 #include "support/EngineTest.hpp"
+#include "support/Fifo.hpp"
 #include "zellibrary/core/ZelLogger.hpp"
 #include "zellibrary/core/ZelNotification.hpp"
 #include "zellibrary/core/ZelRequire.hpp"
 #include "zellibrary/core/ZelStateMachine.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <new>
@@ -165,6 +167,20 @@ TEST_F(LoggerTest, AppendsOnlyInDebugAndKeepsTablesOutOfTheFile) {
                              "\nCRITICAL:1: a\nCRITICAL:2: 2\nCRITICAL:3: table {\n}\n"
                              "\nINFO:1: bare\n");
     EXPECT_EQ(engine::readFile(documentPath("log.txt")), "from an earlier start\nx\na\n2\nbare\n");
+}
+
+TEST_F(LoggerTest, ALogThatIsNoRegularFileIsNeverWaitedOnAndLeftAfterOneWarning) {
+    test::DrainedFifo pipe(documentPath("log.txt"));
+    ZelLogger logger(engine().console(), engine().files(), false);
+    logger.customPrint("INFO", {"x"});
+    ASSERT_EQ(takeConsole(),
+              fmt::format("\nINFO:1: x\nWARNING : ZelLogger : customPrint - File {} is not a "
+                          "regular file; the log goes on without it.\n",
+                          documentPath("log.txt").string()));
+    logger.customPrint("INFO", {"y"});
+
+    EXPECT_EQ(takeConsole(), "\nINFO:1: y\n");
+    EXPECT_EQ(pipe.received(), "");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ bool AdPopup::store(std::string_view page) const {
     const auto path = context_.files.path(fileName_, engine::Directory::Temporary);
     std::error_code error;
     std::filesystem::remove(path, error);
-    return !error && engine::appendToFile(path, page);
+    return !error && engine::appendToFile(path, page) == engine::AppendFault::None;
 }
 
 void AdPopup::show(const Options& options) const {
